@@ -1,0 +1,120 @@
+#include "model/Dictionary.h"
+
+#include "model/EnumNames.h"
+
+#include <array>
+
+namespace Assets::Scriptts::Models {
+namespace {
+
+constexpr std::array<EnumName<Dictionary>, 97> kNames{{
+    {Dictionary::TalentNamePowerGrowth, "TalentNamePowerGrowth"},
+    {Dictionary::TalentNameUndeadArmor, "TalentNameUndeadArmor"},
+    {Dictionary::TalentNameExpertCollector, "TalentNameExpertCollector"},
+    {Dictionary::TalentNameBigSockets, "TalentNameBigSockets"},
+    {Dictionary::TalentNameDefensivePosition, "TalentNameDefensivePosition"},
+    {Dictionary::TalentNameAccurateShots, "TalentNameAccurateShots"},
+    {Dictionary::TalentNameGoodAlchemist, "TalentNameGoodAlchemist"},
+    {Dictionary::TalentNameBodyAndSoul, "TalentNameBodyAndSoul"},
+    {Dictionary::TalentNameSoulDrain, "TalentNameSoulDrain"},
+    {Dictionary::TalentNameTheBestDefense, "TalentNameTheBestDefense"},
+    {Dictionary::TalentNameSecondaryEffects, "TalentNameSecondaryEffects"},
+    {Dictionary::TalentNameBloodIsLife, "TalentNameBloodIsLife"},
+    {Dictionary::TalentNameWinterHasCome, "TalentNameWinterHasCome"},
+    {Dictionary::TalentNameMasterShooter, "TalentNameMasterShooter"},
+    {Dictionary::TalentNameBlessed, "TalentNameBlessed"},
+    {Dictionary::TalentNameMasterOfDeath, "TalentNameMasterOfDeath"},
+    {Dictionary::TalentNameMasterOfLife, "TalentNameMasterOfLife"},
+    {Dictionary::TalentNameMasterAlchemist, "TalentNameMasterAlchemist"},
+    {Dictionary::TalentDescriptionPowerGrowth, "TalentDescriptionPowerGrowth"},
+    {Dictionary::TalentDescriptionUndeadArmor, "TalentDescriptionUndeadArmor"},
+    {Dictionary::TalentDescriptionExpertCollector, "TalentDescriptionExpertCollector"},
+    {Dictionary::TalentDescriptionBigSockets, "TalentDescriptionBigSockets"},
+    {Dictionary::TalentDescriptionDefensivePosition, "TalentDescriptionDefensivePosition"},
+    {Dictionary::TalentDescriptionAccurateShots, "TalentDescriptionAccurateShots"},
+    {Dictionary::TalentDescriptionGoodAlchemist, "TalentDescriptionGoodAlchemist"},
+    {Dictionary::TalentDescriptionBodyAndSoul, "TalentDescriptionBodyAndSoul"},
+    {Dictionary::TalentDescriptionSoulDrain, "TalentDescriptionSoulDrain"},
+    {Dictionary::TalentDescriptionTheBestDefense, "TalentDescriptionTheBestDefense"},
+    {Dictionary::TalentDescriptionSecondaryEffects, "TalentDescriptionSecondaryEffects"},
+    {Dictionary::TalentDescriptionBloodIsLife, "TalentDescriptionBloodIsLife"},
+    {Dictionary::TalentDescriptionWinterHasCome, "TalentDescriptionWinterHasCome"},
+    {Dictionary::TalentDescriptionMasterShooter, "TalentDescriptionMasterShooter"},
+    {Dictionary::TalentDescriptionBlessed, "TalentDescriptionBlessed"},
+    {Dictionary::TalentDescriptionMasterOfDeath, "TalentDescriptionMasterOfDeath"},
+    {Dictionary::TalentDescriptionMasterOfLife, "TalentDescriptionMasterOfLife"},
+    {Dictionary::TalentDescriptionMasterAlchemist, "TalentDescriptionMasterAlchemist"},
+    {Dictionary::LootNameSpecialCoin, "LootNameSpecialCoin"},
+    {Dictionary::LootNameLuminicGem, "LootNameLuminicGem"},
+    {Dictionary::LootNameSpectralRock, "LootNameSpectralRock"},
+    {Dictionary::LootNameElementalRock, "LootNameElementalRock"},
+    {Dictionary::LootNameBonePart, "LootNameBonePart"},
+    {Dictionary::LootNameSpectralFeather, "LootNameSpectralFeather"},
+    {Dictionary::LootNameDeadEye, "LootNameDeadEye"},
+    {Dictionary::LootDescriptionSpecialCoin, "LootDescriptionSpecialCoin"},
+    {Dictionary::LootDescriptionLuminicGem, "LootDescriptionLuminicGem"},
+    {Dictionary::LootDescriptionSpectralRock, "LootDescriptionSpectralRock"},
+    {Dictionary::LootDescriptionElementalRock, "LootDescriptionElementalRock"},
+    {Dictionary::LootDescriptionBonePart, "LootDescriptionBonePart"},
+    {Dictionary::LootDescriptionSpectralFeather, "LootDescriptionSpectralFeather"},
+    {Dictionary::LootDescriptionDeadEye, "LootDescriptionDeadEye"},
+    {Dictionary::ConsumibleNameHealthPotion, "ConsumibleNameHealthPotion"},
+    {Dictionary::ConsumibleNameManaPotion, "ConsumibleNameManaPotion"},
+    {Dictionary::ConsumibleDescriptionHealthPotion, "ConsumibleDescriptionHealthPotion"},
+    {Dictionary::ConsumibleDescriptionManaPotion, "ConsumibleDescriptionManaPotion"},
+    {Dictionary::ShopTitle, "ShopTitle"},
+    {Dictionary::ShopTitleTalentOne, "ShopTitleTalentOne"},
+    {Dictionary::ShopTitleTalentTen, "ShopTitleTalentTen"},
+    {Dictionary::ShopTitleHealthPotionOne, "ShopTitleHealthPotionOne"},
+    {Dictionary::ShopTitleHealthPotionTen, "ShopTitleHealthPotionTen"},
+    {Dictionary::ShopTitleManaPotionOne, "ShopTitleManaPotionOne"},
+    {Dictionary::ShopTitleManaPotionTen, "ShopTitleManaPotionTen"},
+    {Dictionary::ShopDescriptionTalentOne, "ShopDescriptionTalentOne"},
+    {Dictionary::ShopDescriptionTalentTen, "ShopDescriptionTalentTen"},
+    {Dictionary::ShopDescriptionHealthPotionOne, "ShopDescriptionHealthPotionOne"},
+    {Dictionary::ShopDescriptionHealthPotionTen, "ShopDescriptionHealthPotionTen"},
+    {Dictionary::ShopDescriptionManaPotionOne, "ShopDescriptionManaPotionOne"},
+    {Dictionary::ShopDescriptionManaPotionTen, "ShopDescriptionManaPotionTen"},
+    {Dictionary::ShopMenuHealthPotions, "ShopMenuHealthPotions"},
+    {Dictionary::ShopMenuManaPotions, "ShopMenuManaPotions"},
+    {Dictionary::ShopMenuTalents, "ShopMenuTalents"},
+    {Dictionary::ZoneName0, "ZoneName0"},
+    {Dictionary::ZoneName1, "ZoneName1"},
+    {Dictionary::ZoneName2, "ZoneName2"},
+    {Dictionary::ZoneName3, "ZoneName3"},
+    {Dictionary::ZoneName4, "ZoneName4"},
+    {Dictionary::ZoneName5, "ZoneName5"},
+    {Dictionary::ZoneName6, "ZoneName6"},
+    {Dictionary::ZoneDescription0, "ZoneDescription0"},
+    {Dictionary::ZoneDescription1, "ZoneDescription1"},
+    {Dictionary::ZoneDescription2, "ZoneDescription2"},
+    {Dictionary::ZoneDescription3, "ZoneDescription3"},
+    {Dictionary::ZoneDescription4, "ZoneDescription4"},
+    {Dictionary::ZoneDescription5, "ZoneDescription5"},
+    {Dictionary::ZoneDescription6, "ZoneDescription6"},
+    {Dictionary::OthersRequire, "OthersRequire"},
+    {Dictionary::OthersPointsOn, "OthersPointsOn"},
+    {Dictionary::OthersZoneRequire, "OthersZoneRequire"},
+    {Dictionary::OthersZoneCript, "OthersZoneCript"},
+    {Dictionary::SettingsLanguageLabel, "SettingsLanguageLabel"},
+    {Dictionary::SettingsExitGameLabel, "SettingsExitGameLabel"},
+    {Dictionary::SettingsSoundLabel, "SettingsSoundLabel"},
+    {Dictionary::OthersCloseLabel, "OthersCloseLabel"},
+    {Dictionary::SettingsCreditsLabel, "SettingsCreditsLabel"},
+    {Dictionary::SettingsAboutLabel, "SettingsAboutLabel"},
+    {Dictionary::OthersCredits, "OthersCredits"},
+    {Dictionary::OthersAbout, "OthersAbout"},
+    {Dictionary::OthersNoMana, "OthersNoMana"},
+}};
+
+} // namespace
+
+std::string ToString(Dictionary value) {
+    return NameOf<Dictionary>(kNames, value);
+}
+
+bool TryParse(std::string_view name, Dictionary& out) {
+    return ParseName<Dictionary>(kNames, name, out);
+}
+
+} // namespace Assets::Scriptts::Models
