@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Services of the running program, set up by the front end (or a test).
+class Application {
+public:
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(const std::string& path);
+    // A request; the front end ends its loop when it sees it.
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuitRequest();
+    static bool CursorVisible();
+    static void SetCursorVisible(bool visible);
+};
+
+} // namespace engine

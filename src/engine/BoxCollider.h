@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    glm::vec3 size{1.0f};
+
+    ColliderShape WorldShape() const override;
+};
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+    // The radius scales with the largest axis of the object's scale.
+    ColliderShape WorldShape() const override;
+};
+
+} // namespace engine

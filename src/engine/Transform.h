@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of an object relative to its parent.
+// World axes: x right, y up, z forward; a rotation of +90 degrees about y turns +z into +x.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    GameObject& gameObject() const { return *owner_; }
+    // The parent's transform, null at the root.
+    Transform* Parent() const;
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& worldPosition);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& worldRotation);
+    // Product of the scales up the hierarchy (exact while no parent is rotated and non-uniformly scaled).
+    glm::vec3 LossyScale() const;
+
+    glm::vec3 Forward() const; // local +z in world space
+    glm::vec3 Right() const;   // local +x
+    glm::vec3 Up() const;      // local +y
+
+    // Turns the object so that its forward axis points at the point; nothing happens when it is the
+    // object's own position.
+    void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+    // Euler angles in degrees, applied z, x, y as the usual engines do, in local space.
+    void Rotate(const glm::vec3& eulerDegrees);
+    void Translate(const glm::vec3& worldDelta);
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 WorldMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
+    glm::vec3 TransformDirection(const glm::vec3& localDirection) const;
+
+private:
+    GameObject* owner_;
+};
+
+} // namespace engine
