@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/nrbf/Object.h"
+#include "platform/nrbf/TypeInfo.h"
+#include "platform/nrbf/Value.h"
+
+#include <vector>
+
+namespace platform::nrbf {
+
+// A single-dimension array. The record shape decides how it is written:
+// Binary is a BinaryArray (rank 1, Single) with any element type; the others are the compact
+// ArraySinglePrimitive / ArraySingleObject / ArraySingleString records.
+class ArrayObject : public Object {
+public:
+    enum class Shape { Binary, SinglePrimitive, SingleObject, SingleString };
+
+    ArrayObject(Shape shape, TypeInfo elementType);
+
+    // A BinaryArray of the given element type.
+    static std::shared_ptr<ArrayObject> Binary(TypeInfo elementType);
+
+    Shape GetShape() const { return shape_; }
+    const TypeInfo& ElementType() const { return elementType_; }
+
+    std::vector<Value>& Elements() { return elements_; }
+    const std::vector<Value>& Elements() const { return elements_; }
+
+private:
+    Shape shape_;
+    TypeInfo elementType_;
+    std::vector<Value> elements_;
+};
+
+} // namespace platform::nrbf

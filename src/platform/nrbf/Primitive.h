@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/nrbf/PrimitiveType.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform::nrbf {
+
+// One primitive value. Fixed-size types keep their little-endian bits in `bits`;
+// Char keeps its UTF-8 bytes and Decimal its text in `text`.
+struct Primitive {
+    PrimitiveType type = PrimitiveType::Int32;
+    std::uint64_t bits = 0;
+    std::string text;
+
+    static Primitive Int32(std::int32_t value);
+    static Primitive Boolean(bool value);
+
+    // Throw std::logic_error when the value is of another type.
+    std::int32_t AsInt32() const;
+    bool AsBoolean() const;
+
+    bool operator==(const Primitive& other) const = default;
+};
+
+} // namespace platform::nrbf

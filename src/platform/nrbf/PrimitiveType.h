@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform::nrbf {
+
+// Primitive value types of the format (4 is unused by the format).
+enum class PrimitiveType : std::uint8_t {
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+};
+
+} // namespace platform::nrbf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/nrbf/BinaryType.h"
+#include "platform/nrbf/PrimitiveType.h"
+
+#include <string>
+
+namespace platform::nrbf {
+
+// The declared type of a member or of array elements.
+// className is set for SystemClass and Class, libraryName only for Class.
+struct TypeInfo {
+    BinaryType binaryType = BinaryType::Object;
+    PrimitiveType primitiveType = PrimitiveType::Int32; // Primitive and PrimitiveArray only
+    std::string className;
+    std::string libraryName;
+
+    static TypeInfo Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, {}}; }
+    static TypeInfo String() { return {BinaryType::String, PrimitiveType::Int32, {}, {}}; }
+    static TypeInfo Object() { return {BinaryType::Object, PrimitiveType::Int32, {}, {}}; }
+    static TypeInfo SystemClass(std::string name) {
+        return {BinaryType::SystemClass, PrimitiveType::Int32, std::move(name), {}};
+    }
+    static TypeInfo Class(std::string name, std::string library) {
+        return {BinaryType::Class, PrimitiveType::Int32, std::move(name), std::move(library)};
+    }
+    static TypeInfo ObjectArray() { return {BinaryType::ObjectArray, PrimitiveType::Int32, {}, {}}; }
+    static TypeInfo StringArray() { return {BinaryType::StringArray, PrimitiveType::Int32, {}, {}}; }
+    static TypeInfo PrimitiveArray(PrimitiveType type) { return {BinaryType::PrimitiveArray, type, {}, {}}; }
+
+    bool operator==(const TypeInfo& other) const;
+};
+
+} // namespace platform::nrbf
