@@ -1,0 +1,96 @@
+#include "model/TalentTable.h"
+
+namespace Assets::Scriptts::Models {
+namespace {
+
+using T = TalentsTypes;
+using D = Dictionary;
+
+const std::vector<TalentRow> kRows{
+    {T::PowerGrowth, D::TalentNamePowerGrowth, D::TalentDescriptionPowerGrowth, 999, 1, {}},
+    {T::UndeadArmor, D::TalentNameUndeadArmor, D::TalentDescriptionUndeadArmor, 999, 1, {}},
+    {T::ExpertCollector, D::TalentNameExpertCollector, D::TalentDescriptionExpertCollector, 3, 1, {}},
+    {T::BigSockets, D::TalentNameBigSockets, D::TalentDescriptionBigSockets, 999, 1, {}},
+    {T::DefensivePosition,
+     D::TalentNameDefensivePosition,
+     D::TalentDescriptionDefensivePosition,
+     3,
+     2,
+     {{T::UndeadArmor, 10}}},
+    {T::AccurateShots,
+     D::TalentNameAccurateShots,
+     D::TalentDescriptionAccurateShots,
+     2,
+     2,
+     {{T::PowerGrowth, 10}}},
+    {T::GoodAlchemist,
+     D::TalentNameGoodAlchemist,
+     D::TalentDescriptionGoodAlchemist,
+     5,
+     2,
+     {{T::BigSockets, 5}}},
+    {T::BodyAndSoul, D::TalentNameBodyAndSoul, D::TalentDescriptionBodyAndSoul, 500, 2, {}},
+    {T::SoulDrain,
+     D::TalentNameSoulDrain,
+     D::TalentDescriptionSoulDrain,
+     2,
+     3,
+     {{T::BodyAndSoul, 15}, {T::PowerGrowth, 5}}},
+    {T::TheBestDefense,
+     D::TalentNameTheBestDefense,
+     D::TalentDescriptionTheBestDefense,
+     3,
+     3,
+     {{T::DefensivePosition, 3}, {T::PowerGrowth, 10}}},
+    {T::SecondaryEffects,
+     D::TalentNameSecondaryEffects,
+     D::TalentDescriptionSecondaryEffects,
+     5,
+     3,
+     {{T::GoodAlchemist, 5}}},
+    {T::BloodIsLife,
+     D::TalentNameBloodIsLife,
+     D::TalentDescriptionBloodIsLife,
+     5,
+     4,
+     {{T::PowerGrowth, 20}, {T::UndeadArmor, 5}, {T::BodyAndSoul, 10}}},
+    {T::WinterHasCome, D::TalentNameWinterHasCome, D::TalentDescriptionWinterHasCome, 4, 4, {}},
+    {T::MasterShooter,
+     D::TalentNameMasterShooter,
+     D::TalentDescriptionMasterShooter,
+     5,
+     4,
+     {{T::PowerGrowth, 40}, {T::AccurateShots, 2}}},
+    {T::Blessed,
+     D::TalentNameBlessed,
+     D::TalentDescriptionBlessed,
+     5,
+     4,
+     {{T::UndeadArmor, 15}, {T::BodyAndSoul, 20}, {T::DefensivePosition, 3}, {T::TheBestDefense, 3}}},
+    {T::MasterOfDeath,
+     D::TalentNameMasterOfDeath,
+     D::TalentDescriptionMasterOfDeath,
+     1,
+     5,
+     {{T::PowerGrowth, 25}, {T::MasterShooter, 5}}},
+    {T::MasterOfLife,
+     D::TalentNameMasterOfLife,
+     D::TalentDescriptionMasterOfLife,
+     1,
+     5,
+     {{T::UndeadArmor, 25}, {T::DefensivePosition, 3}}},
+    {T::MasterAlchemist,
+     D::TalentNameMasterAlchemist,
+     D::TalentDescriptionMasterAlchemist,
+     1,
+     5,
+     {{T::BigSockets, 15}, {T::GoodAlchemist, 5}, {T::ExpertCollector, 3}}},
+};
+
+} // namespace
+
+std::span<const TalentRow> TalentRows() {
+    return kRows;
+}
+
+} // namespace Assets::Scriptts::Models
