@@ -1,0 +1,146 @@
+#include "platform/Files.h"
+
+#include "platform/FileError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
+    throw FileError(what + " " + path + ": " + std::strerror(error));
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Closes the descriptor on every path out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail("cannot write", path, errno);
+        }
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+void SyncDirectory(const std::string& directory) {
+    Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY));
+    if (dir.Get() < 0) {
+        Fail("cannot open directory", directory, errno);
+    }
+    // Some file systems cannot sync a directory; the rename is as durable as they allow.
+    if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        Fail("cannot sync directory", directory, errno);
+    }
+}
+
+// Writes and syncs the temporary file; throws with the reason.
+void FillTemporary(int fd, std::span<const std::uint8_t> bytes, const std::string& temporary) {
+    Descriptor file(fd);
+    if (::fchmod(file.Get(), 0644) != 0) {
+        Fail("cannot set permissions of", temporary, errno);
+    }
+    WriteAll(file.Get(), bytes, temporary);
+    if (::fsync(file.Get()) != 0) {
+        Fail("cannot sync", temporary, errno);
+    }
+    if (::close(file.Release()) != 0) {
+        Fail("cannot close", temporary, errno);
+    }
+}
+
+} // namespace
+
+bool Files::Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+std::vector<std::uint8_t> Files::ReadWhole(const std::string& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY));
+    if (file.Get() < 0) {
+        Fail("cannot open", path, errno);
+    }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail("cannot read", path, errno);
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+}
+
+void Files::WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string directory = DirectoryOf(path);
+    std::string temporary = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        Fail("cannot create a temporary file beside", path, errno);
+    }
+    try {
+        FillTemporary(fd, bytes, temporary);
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            Fail("cannot replace", path, errno);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncDirectory(directory);
+}
+
+std::string Files::MoveAside(const std::string& path, const std::string& suffix) {
+    std::string target = path + suffix;
+    for (int n = 1; Exists(target); ++n) {
+        target = path + suffix + "." + std::to_string(n);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        Fail("cannot move aside", path, errno);
+    }
+    return target;
+}
+
+} // namespace platform
