@@ -57,7 +57,7 @@ const std::pair<Dictionary, const char*> kTexts[] = {
     {D::TalentDescriptionMasterOfLife, "Una vez por cripta, te devuelve a la vida cuando caes."},
     {D::TalentDescriptionMasterAlchemist,
      "Duplica tu capacidad de pociones, el poder de tus pociones y tu bonificación de botín, y te da un 30% "
-     "de probabilidad de obtener una unidad extra por cada unidad que fabricas."},
+     "de probabilidad de obtener una unidad extra por cada unidad que fabriques."},
     {D::LootNameSpecialCoin, "Moneda de Hueso."},
     {D::LootNameLuminicGem, "Gema Luminosa."},
     {D::LootNameSpectralRock, "Roca Espectral."},
