@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/StateMachineBehaviour.h"
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Rigidbody;
+}
+
+class MonsterManager;
+
+// On a monster's walk state: turns it to the hero and walks it there at its own height.
+class Walk : public engine::StateMachineBehaviour {
+public:
+    MonsterManager* manager = nullptr;
+    engine::Rigidbody* rb = nullptr;
+    glm::vec3 target{0.0f};
+    glm::vec3 newPos{0.0f};
+
+    void OnStateEnter(engine::Animator& animator) override;
+    void OnStateUpdate(engine::Animator& animator) override;
+};
