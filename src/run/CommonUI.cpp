@@ -7,10 +7,8 @@
 #include "engine/Time.h"
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
+#include "platform/NumberFormat.h"
 #include "texts/AudioManager.h"
-
-#include <cstdio>
-#include <string>
 
 using Assets::Scriptts::Models::DataManagement;
 using Assets::Scriptts::Models::GameManager;
@@ -21,13 +19,6 @@ namespace {
 constexpr int kRewardTalentPoints = 5;
 constexpr int kRewardCoins = 250;
 constexpr float kRewardSeconds = 30.0f;
-
-// The general number format: up to seven significant digits, no fixed decimals.
-std::string GeneralText(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    return buffer;
-}
 
 } // namespace
 
@@ -70,7 +61,8 @@ void CommonUI::UpdateTime() {
 
 void CommonUI::ShowClock() {
     if (clockTime != nullptr) {
-        clockTime->text = GeneralText(clock != nullptr ? clock->value : GameManager::CurrentTime);
+        clockTime->text =
+            platform::NumberFormat::Float(clock != nullptr ? clock->value : GameManager::CurrentTime);
     }
 }
 
