@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <optional>
 
 namespace engine {

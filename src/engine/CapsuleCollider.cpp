@@ -1,0 +1,31 @@
+#include "engine/CapsuleCollider.h"
+
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ColliderShape CapsuleCollider::WorldShape() const {
+    const Transform& t = transform();
+    const glm::vec3 scale = glm::abs(t.LossyScale());
+    const int axis = std::clamp(direction, 0, 2);
+    const float axisScale = scale[axis];
+    const float sideScale = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    glm::vec3 localAxis(0.0f);
+    localAxis[axis] = 1.0f;
+
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Capsule;
+    shape.center = t.TransformPoint(center);
+    shape.rotation = t.Rotation();
+    shape.radius = radius * sideScale;
+    const float half = std::max(0.0f, 0.5f * height * axisScale - shape.radius);
+    const glm::vec3 worldAxis = shape.rotation * localAxis;
+    shape.segmentA = shape.center - worldAxis * half;
+    shape.segmentB = shape.center + worldAxis * half;
+    shape.boundingRadius = half + shape.radius;
+    return shape;
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ColliderShape.h"
+#include "engine/Ray.h"
+#include "engine/RaycastHit.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Scene;
+
+// The scene's physics phase and queries; internal to the engine.
+class PhysicsWorld {
+public:
+    // Rigid-body moves, navigation agents, then contact begin and end.
+    void Step(Scene& scene, float deltaSeconds);
+    // Ends the collider's open pairs before it goes away; the other side hears the exit.
+    void Forget(Collider& collider);
+    // Drops every pair without telling anyone (the scene is being torn down).
+    void Clear() { contacts_.clear(); }
+
+    static bool Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit, float maxDistance,
+                        bool includeTriggers);
+    static std::vector<Collider*> OverlapSphere(const Scene& scene, const glm::vec3& center, float radius,
+                                                bool includeTriggers);
+    // Colliders that take part: enabled, on an active object.
+    static bool Participates(const Collider& collider);
+
+    std::size_t ContactCount() const { return contacts_.size(); }
+    bool Touching(const Collider& a, const Collider& b) const;
+
+private:
+    using Pair = std::pair<Collider*, Collider*>;
+
+    void UpdateContacts(Scene& scene);
+    void FindOverlaps(const Scene& scene, std::vector<Pair>& out);
+    static void DeliverEnter(Collider& self, Collider& other);
+    static void DeliverExit(Collider& self, Collider& other);
+
+    std::vector<Pair> contacts_;
+    std::vector<ColliderShape> shapes_;
+    std::vector<Collider*> live_;
+    std::vector<std::size_t> order_;
+};
+
+} // namespace engine

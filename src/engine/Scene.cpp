@@ -1,0 +1,398 @@
+#include "engine/Scene.h"
+
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Component.h"
+#include "engine/EngineState.h"
+#include "engine/InputDispatcher.h"
+#include "engine/Light.h"
+#include "engine/MeshRenderer.h"
+#include "engine/NavMeshAgent.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Rigidbody.h"
+#include "engine/TimerQueue.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr double DueTolerance = 1e-5;
+
+template <typename T> void AddIf(Component& component, std::vector<T*>& list) {
+    if (auto* typed = dynamic_cast<T*>(&component)) {
+        list.push_back(typed);
+    }
+}
+
+template <typename T> void RemoveIf(Component& component, std::vector<T*>& list) {
+    if (auto* typed = dynamic_cast<T*>(&component)) {
+        std::erase(list, typed);
+    }
+}
+
+// Marks the scene being ticked so that Time, Physics and Camera::Main see it.
+class TickingScope {
+public:
+    explicit TickingScope(Scene& scene) : previous_(EngineState::Get().ticking) {
+        EngineState::Get().ticking = &scene;
+    }
+    ~TickingScope() { EngineState::Get().ticking = previous_; }
+    TickingScope(const TickingScope&) = delete;
+    TickingScope& operator=(const TickingScope&) = delete;
+
+private:
+    Scene* previous_;
+};
+
+} // namespace
+
+Scene::Scene(std::string name)
+    : name_(std::move(name)), timers_(std::make_unique<TimerQueue>()),
+      physics_(std::make_unique<PhysicsWorld>()), input_(std::make_unique<InputDispatcher>()) {}
+
+Scene::~Scene() {
+    DestroyAll();
+}
+
+GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject& object = *objects_.back();
+    byId_[object.Id()] = &object;
+    if (parent != nullptr) {
+        object.SetParent(parent);
+    }
+    return object;
+}
+
+GameObject* Scene::Instantiate(const Template& source, GameObject& parent) {
+    if (source.Empty()) {
+        return nullptr;
+    }
+    BeginBuild();
+    GameObject* copy = source.Build(*this, parent);
+    EndBuild();
+    return copy;
+}
+
+GameObject* Scene::Instantiate(const Template& source, GameObject& parent, const glm::vec3& worldPosition,
+                               const glm::quat& worldRotation) {
+    if (source.Empty()) {
+        return nullptr;
+    }
+    BeginBuild();
+    GameObject* copy = source.Build(*this, parent);
+    if (copy != nullptr) {
+        copy->transform().SetPosition(worldPosition);
+        copy->transform().SetRotation(worldRotation);
+    }
+    EndBuild();
+    return copy;
+}
+
+void Scene::Destroy(GameObject& object, float delaySeconds) {
+    if (&object.scene() != this) {
+        platform::Log::Warning("Scene '" + name_ + "': cannot destroy '" + object.name +
+                               "' of another scene");
+        return;
+    }
+    const double due = elapsed_ + std::max(0.0f, delaySeconds);
+    object.MarkDestroyRequested();
+    for (auto& removal : removals_) {
+        if (removal.id == object.Id()) {
+            removal.due = std::min(removal.due, due);
+            return;
+        }
+    }
+    removals_.push_back({object.Id(), due});
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+    for (const auto& object : objects_) {
+        if (object->ActiveInHierarchy() && object->tag == tag) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_) {
+        if (object->ActiveInHierarchy() && object->tag == tag) {
+            found.push_back(object.get());
+        }
+    }
+    return found;
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (const auto& object : objects_) {
+        if (object->ActiveInHierarchy() && object->name == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindById(std::uint64_t id) const {
+    const auto found = byId_.find(id);
+    return found != byId_.end() ? found->second : nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (object->Parent() == nullptr) {
+            roots.push_back(object.get());
+        }
+    }
+    return roots;
+}
+
+bool Scene::Visible(const Component& component, bool includeInactive) {
+    return !component.destroyed && (includeInactive || component.gameObject().ActiveInHierarchy());
+}
+
+void Scene::EndBuild() {
+    if (buildDepth_ > 0 && --buildDepth_ == 0) {
+        FlushAwake();
+    }
+}
+
+void Scene::Register(Component& component) {
+    components_.push_back(&component);
+    AddIf(component, renderers_);
+    AddIf(component, lights_);
+    AddIf(component, cameras_);
+    AddIf(component, colliders_);
+    AddIf(component, animators_);
+    AddIf(component, rigidbodies_);
+    AddIf(component, agents_);
+    AddIf(component, audioSources_);
+    pendingAwake_.push_back(&component);
+    if (!Building()) {
+        FlushAwake();
+    }
+}
+
+void Scene::FlushAwake() {
+    // Awake may add components; they join this same pass.
+    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* component = pendingAwake_[i];
+        if (component->destroyed || component->awoken || !component->gameObject().ActiveInHierarchy()) {
+            continue;
+        }
+        component->awoken = true;
+        QueueStart(*component);
+        component->Awake();
+    }
+    pendingAwake_.clear();
+}
+
+void Scene::QueueStart(Component& component) {
+    if (!component.started && !component.startQueued) {
+        component.startQueued = true;
+        pendingStart_.push_back(&component);
+    }
+}
+
+void Scene::WakeSubtree(GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (!component->awoken) {
+            pendingAwake_.push_back(component.get());
+        } else {
+            QueueStart(*component);
+        }
+    }
+    if (!Building()) {
+        FlushAwake();
+    }
+}
+
+void Scene::Tick(float deltaSeconds) {
+    if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0f) {
+        platform::Log::Warning("Scene '" + name_ + "': frame time " + std::to_string(deltaSeconds) +
+                               " is not a non-negative number; using 0");
+        deltaSeconds = 0.0f;
+    }
+    TickingScope scope(*this);
+    deltaTime_ = deltaSeconds;
+    elapsed_ += deltaSeconds;
+    ++frameCount_;
+
+    RunStarts();
+    std::vector<PointerEvent> events;
+    events.swap(EngineState::Get().pointerQueue);
+    input_->Deliver(*this, events);
+    RunUpdates(false);
+    timers_->RunDue(elapsed_, frameCount_);
+    RunAnimators();
+    physics_->Step(*this, deltaSeconds);
+    RunUpdates(true);
+    RunRemovals();
+}
+
+void Scene::RunStarts() {
+    std::vector<Component*> batch;
+    batch.swap(pendingStart_);
+    for (Component* component : batch) {
+        if (component->destroyed || component->started) {
+            continue;
+        }
+        if (!component->gameObject().ActiveInHierarchy()) {
+            // Queued again when the object becomes active.
+            component->startQueued = false;
+            continue;
+        }
+        if (!component->awoken || !component->enabled) {
+            pendingStart_.push_back(component);
+            continue;
+        }
+        component->started = true;
+        component->startQueued = false;
+        component->Start();
+    }
+}
+
+void Scene::RunUpdates(bool late) {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component == nullptr || !component->started || component->destroyed ||
+            !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (late) {
+            component->LateUpdate();
+        } else {
+            component->Update();
+        }
+    }
+}
+
+void Scene::RunAnimators() {
+    const std::size_t count = animators_.size();
+    for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
+        Animator* animator = animators_[i];
+        if (animator->awoken && !animator->destroyed && animator->IsActiveAndEnabled()) {
+            animator->Evaluate(deltaTime_);
+        }
+    }
+}
+
+void Scene::RunRemovals() {
+    std::vector<std::uint64_t> due;
+    std::erase_if(removals_, [&](const PendingRemoval& removal) {
+        if (removal.due <= elapsed_ + DueTolerance) {
+            due.push_back(removal.id);
+            return true;
+        }
+        return false;
+    });
+    if (due.empty()) {
+        return;
+    }
+    for (std::uint64_t id : due) {
+        if (GameObject* object = FindById(id)) {
+            RemoveObject(*object);
+        }
+    }
+    Compact();
+}
+
+void Scene::RemoveObject(GameObject& object) {
+    std::vector<GameObject*> subtree{&object};
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        const auto& children = subtree[i]->Children();
+        subtree.insert(subtree.end(), children.begin(), children.end());
+    }
+    for (GameObject* member : subtree) {
+        for (const auto& component : member->Components()) {
+            if (!component->destroyed) {
+                component->OnDestroy();
+            }
+        }
+    }
+    // All of the subtree counts as gone before anyone outside hears a contact end.
+    for (GameObject* member : subtree) {
+        for (const auto& component : member->Components()) {
+            component->destroyed = true;
+        }
+    }
+    for (GameObject* member : subtree) {
+        for (const auto& component : member->Components()) {
+            Unregister(*component);
+        }
+        member->MarkDestroyRequested();
+        byId_.erase(member->Id());
+    }
+    object.DetachFromParent();
+    dirty_ = true;
+}
+
+void Scene::Unregister(Component& component) {
+    if (auto* collider = dynamic_cast<Collider*>(&component)) {
+        physics_->Forget(*collider);
+    }
+    timers_->DropOwner(component);
+    component.destroyed = true;
+    std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+    RemoveIf(component, renderers_);
+    RemoveIf(component, lights_);
+    RemoveIf(component, cameras_);
+    RemoveIf(component, colliders_);
+    RemoveIf(component, animators_);
+    RemoveIf(component, rigidbodies_);
+    RemoveIf(component, agents_);
+    RemoveIf(component, audioSources_);
+}
+
+void Scene::Compact() {
+    if (!dirty_) {
+        return;
+    }
+    dirty_ = false;
+    std::erase(components_, nullptr);
+    std::erase_if(pendingStart_, [](const Component* component) { return component->destroyed; });
+    std::erase_if(objects_, [&](const auto& object) { return byId_.find(object->Id()) == byId_.end(); });
+}
+
+void Scene::DestroyAll() {
+    if (objects_.empty()) {
+        return;
+    }
+    physics_->Clear();
+    for (Component* component : components_) {
+        if (component != nullptr && !component->destroyed) {
+            component->OnDestroy();
+        }
+    }
+    for (Component* component : components_) {
+        if (component != nullptr) {
+            timers_->DropOwner(*component);
+            component->destroyed = true;
+        }
+    }
+    components_.clear();
+    pendingAwake_.clear();
+    pendingStart_.clear();
+    removals_.clear();
+    renderers_.clear();
+    lights_.clear();
+    cameras_.clear();
+    colliders_.clear();
+    animators_.clear();
+    rigidbodies_.clear();
+    agents_.clear();
+    audioSources_.clear();
+    byId_.clear();
+    objects_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/SphereCollider.h"
+
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+ColliderShape SphereCollider::WorldShape() const {
+    const Transform& t = transform();
+    const glm::vec3 scale = glm::abs(t.LossyScale());
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Sphere;
+    shape.center = t.TransformPoint(center);
+    shape.rotation = t.Rotation();
+    shape.radius = radius * std::max({scale.x, scale.y, scale.z});
+    shape.segmentA = shape.center;
+    shape.segmentB = shape.center;
+    shape.boundingRadius = shape.radius;
+    return shape;
+}
+
+} // namespace engine
