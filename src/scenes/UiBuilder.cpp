@@ -1,0 +1,80 @@
+#include "scenes/UiBuilder.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Joystick.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Slider.h"
+#include "engine/Toggle.h"
+
+engine::GameObject& UiBuilder::Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                    const UiPlace& place) {
+    engine::GameObject& object = scene.CreateObject(name, parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    if (place.stretch) {
+        rect.Stretch(place.margin);
+    } else {
+        rect.Place(place.anchor, place.position, place.size, place.pivot);
+    }
+    return object;
+}
+
+engine::Image& UiBuilder::Panel(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                const UiPlace& place, const glm::vec4& color, const std::string& sprite) {
+    auto& image = Node(scene, parent, name, place).AddComponent<engine::Image>();
+    image.color = color;
+    image.sprite = sprite;
+    return image;
+}
+
+engine::Label& UiBuilder::Text(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                               const UiPlace& place, const std::string& text, float fontSize,
+                               engine::TextAlignment alignment, const glm::vec4& color) {
+    auto& label = Node(scene, parent, name, place).AddComponent<engine::Label>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    label.color = color;
+    return label;
+}
+
+engine::Button& UiBuilder::MakeButton(engine::Scene& scene, engine::GameObject* parent,
+                                      const std::string& name, const UiPlace& place,
+                                      const std::string& caption, const glm::vec4& color,
+                                      std::function<void()> onClick) {
+    engine::Image& image = Panel(scene, parent, name, place, color);
+    engine::GameObject& object = image.gameObject();
+    auto& button = object.AddComponent<engine::Button>();
+    if (onClick) {
+        button.onClick.AddListener(std::move(onClick));
+    }
+    if (!caption.empty()) {
+        Text(scene, &object, "Caption", UiPlace::Fill(4.0f), caption, place.size.y * 0.4f);
+    }
+    return button;
+}
+
+engine::Slider& UiBuilder::Bar(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                               const UiPlace& place, const glm::vec4& fill, const glm::vec4& background) {
+    auto& slider = Node(scene, parent, name, place).AddComponent<engine::Slider>();
+    slider.fillColor = fill;
+    slider.backgroundColor = background;
+    return slider;
+}
+
+engine::Joystick& UiBuilder::Stick(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                   const UiPlace& place, const glm::vec4& color) {
+    engine::GameObject& object = Panel(scene, parent, name, place, color, "joystick").gameObject();
+    return object.AddComponent<engine::Joystick>();
+}
+
+engine::Toggle& UiBuilder::Switch(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                  const UiPlace& place, bool on, const glm::vec4& color) {
+    engine::GameObject& object = Panel(scene, parent, name, place, color).gameObject();
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    toggle.SetIsOnWithoutNotify(on);
+    return toggle;
+}
