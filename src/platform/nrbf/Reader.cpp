@@ -3,12 +3,13 @@
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/FormatError.h"
+#include "platform/nrbf/IdTable.h"
 #include "platform/nrbf/RecordType.h"
 #include "platform/nrbf/StringObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace platform::nrbf {
@@ -25,17 +26,29 @@ struct Fixup {
     std::size_t offset;
 };
 
+constexpr std::uint32_t kNone = 0xffffffffu;
+
+// A reference from the object with index `owner` to the object with id `target`.
 struct Edge {
+    std::uint32_t owner;
     std::int32_t target;
     std::size_t offset;
 };
 
 struct Entry {
     std::shared_ptr<Object> object;
-    std::size_t offset;
-    std::vector<Edge> edges;
+    std::int32_t id;
     int state = kUnvisited;
     int height = 0;
+    std::uint32_t firstEdge = 0; // into the edges sorted by owner
+    std::uint32_t endEdge = 0;
+};
+
+// Raw bytes of a full class description, so that a repeated one shares the first's ClassInfo.
+struct Description {
+    std::size_t offset;
+    std::size_t length;
+    std::shared_ptr<const ClassInfo> info;
 };
 
 std::string Hex(unsigned value) {
@@ -70,7 +83,11 @@ bool IsFixedSize(PrimitiveType type) {
 
 class Parser {
 public:
-    explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
+        entries_.reserve(64);
+        fixups_.reserve(128);
+        edges_.reserve(128);
+    }
 
     std::shared_ptr<Object> Run() {
         const std::int32_t rootId = ReadHeader();
@@ -79,15 +96,15 @@ public:
         if (pos_ != bytes_.size()) {
             Fail(std::to_string(bytes_.size() - pos_) + " bytes after MessageEnd", pos_);
         }
-        auto root = objects_.find(rootId);
-        if (root == objects_.end()) {
+        const std::uint32_t* root = index_.Find(rootId);
+        if (!root) {
             Fail("root object " + std::to_string(rootId) + " is never defined", 1);
         }
         CheckReferences();
         for (const Fixup& fixup : fixups_) {
-            fixup.slot->object = objects_.at(fixup.target).object;
+            fixup.slot->object = entries_[*index_.Find(fixup.target)].object;
         }
-        return root->second.object;
+        return entries_[*root].object;
     }
 
 private:
@@ -209,17 +226,18 @@ private:
     void ReadLibrary(std::size_t at) {
         const std::int32_t id = I32("library record");
         std::string name = String("library name");
-        if (!libraries_.emplace(id, std::move(name)).second) {
+        if (!libraryIndex_.Insert(id, static_cast<std::uint32_t>(libraries_.size()))) {
             Fail("library " + std::to_string(id) + " defined twice", at);
         }
+        libraries_.push_back(std::move(name));
     }
 
     const std::string& Library(std::int32_t id, std::size_t at) const {
-        auto found = libraries_.find(id);
-        if (found == libraries_.end()) {
+        const std::uint32_t* found = libraryIndex_.Find(id);
+        if (!found) {
             Fail("library " + std::to_string(id) + " used before it is defined", at);
         }
-        return found->second;
+        return libraries_[*found];
     }
 
     PrimitiveType ReadPrimitiveType() {
@@ -231,8 +249,10 @@ private:
         return static_cast<PrimitiveType>(code);
     }
 
-    Primitive ReadPrimitive(PrimitiveType type) {
-        Primitive value;
+    // Fills the slot in place; primitives are most of a stream's values.
+    void ReadPrimitive(PrimitiveType type, Value& slot) {
+        slot.kind = Value::Kind::Primitive;
+        Primitive& value = slot.primitive;
         value.type = type;
         if (IsFixedSize(type)) {
             value.bits = Bits(MinimumSize(type), "primitive value");
@@ -241,7 +261,6 @@ private:
         } else {
             value.text = ReadChar();
         }
-        return value;
     }
 
     std::string ReadChar() {
@@ -299,16 +318,19 @@ private:
         return type;
     }
 
-    void Register(std::int32_t id, std::shared_ptr<Object> object, std::size_t at) {
-        if (!objects_.try_emplace(id, Entry{std::move(object), at, {}}).second) {
+    // Returns the object's index.
+    std::uint32_t Register(std::int32_t id, std::shared_ptr<Object> object, std::size_t at) {
+        const auto index = static_cast<std::uint32_t>(entries_.size());
+        if (!index_.Insert(id, index)) {
             Fail("object " + std::to_string(id) + " defined twice", at);
         }
-        order_.push_back(id);
+        entries_.push_back(Entry{std::move(object), id});
+        return index;
     }
 
     void AddEdge(std::int32_t target, std::size_t at) {
-        if (hasOwner_) {
-            objects_.at(owner_).edges.push_back({target, at});
+        if (owner_ != kNone) {
+            edges_.push_back({owner_, target, at});
         }
     }
 
@@ -341,8 +363,8 @@ private:
         if (!topLevel) {
             AddEdge(id, at);
         }
-        Register(id, object, at);
-        slot = Value::Ref(std::move(object));
+        slot = Value::Ref(object);
+        Register(id, std::move(object), at);
     }
 
     std::shared_ptr<const ClassInfo> ReadClassInfo(RecordType type, std::int32_t& id) {
@@ -350,13 +372,17 @@ private:
         if (type == RecordType::ClassWithId) {
             const std::size_t metaAt = pos_;
             const std::int32_t metadataId = I32("class record");
-            auto found = classInfos_.find(metadataId);
-            if (found == classInfos_.end()) {
+            const std::uint32_t* found = classIndex_.Find(metadataId);
+            if (!found) {
                 Fail("class description " + std::to_string(metadataId) + " is not defined before its use",
                      metaAt);
             }
-            return found->second;
+            return classes_[*found];
         }
+        if (auto repeated = RepeatedDescription(type == RecordType::ClassWithMembersAndTypes)) {
+            return repeated;
+        }
+        const std::size_t start = pos_;
         auto info = std::make_shared<ClassInfo>();
         info->name = String("class name");
         const std::size_t countAt = pos_;
@@ -376,27 +402,112 @@ private:
             const std::size_t libAt = pos_;
             info->library = Library(I32("library id"), libAt);
         }
+        descriptions_.push_back({start, pos_ - start, info});
         return info;
+    }
+
+    // A description whose bytes equal an earlier one's (maps are described in full every time)
+    // shares its ClassInfo; otherwise the position is left where it was.
+    std::shared_ptr<const ClassInfo> RepeatedDescription(bool withLibrary) {
+        const std::size_t start = pos_;
+        const std::size_t end = SkimDescription(withLibrary);
+        pos_ = start;
+        if (end == 0) {
+            return nullptr;
+        }
+        const std::size_t length = end - start;
+        for (const Description& known : descriptions_) {
+            if (known.length == length &&
+                std::memcmp(bytes_.data() + known.offset, bytes_.data() + start, length) == 0) {
+                pos_ = end;
+                return known.info;
+            }
+        }
+        return nullptr;
+    }
+
+    // The end of a description starting at pos_, or 0 when it does not fit; allocates nothing.
+    std::size_t SkimDescription(bool withLibrary) {
+        std::size_t p = pos_;
+        auto skip = [&](std::size_t n) { return n <= bytes_.size() - p ? (p += n, true) : false; };
+        auto skipString = [&]() {
+            std::uint64_t length = 0;
+            for (int shift = 0; shift <= 28; shift += 7) {
+                if (p >= bytes_.size()) {
+                    return false;
+                }
+                const std::uint8_t part = bytes_[p++];
+                length |= std::uint64_t{part & 0x7fu} << shift;
+                if ((part & 0x80) == 0) {
+                    return skip(length);
+                }
+            }
+            return false;
+        };
+        if (!skipString() || !skip(4)) {
+            return 0;
+        }
+        std::int32_t count = 0;
+        std::memcpy(&count, bytes_.data() + p - 4, 4);
+        if (count < 0 || static_cast<std::uint64_t>(count) * 2 > bytes_.size() - p) {
+            return 0;
+        }
+        for (std::int32_t i = 0; i < count; ++i) {
+            if (!skipString()) {
+                return 0;
+            }
+        }
+        const std::size_t types = p;
+        if (!skip(static_cast<std::size_t>(count))) {
+            return 0;
+        }
+        for (std::int32_t i = 0; i < count; ++i) {
+            bool fits = true;
+            switch (static_cast<BinaryType>(bytes_[types + static_cast<std::size_t>(i)])) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                fits = skip(1);
+                break;
+            case BinaryType::SystemClass:
+                fits = skipString();
+                break;
+            case BinaryType::Class:
+                fits = skipString() && skip(4);
+                break;
+            default:
+                break;
+            }
+            if (!fits) {
+                return 0;
+            }
+        }
+        if (withLibrary && !skip(4)) {
+            return 0;
+        }
+        return p;
     }
 
     void ReadClass(RecordType type, std::size_t at, bool topLevel, Value& slot) {
         std::int32_t id = 0;
         auto info = ReadClassInfo(type, id);
-        if (!classInfos_.try_emplace(id, info).second && type != RecordType::ClassWithId) {
-            Fail("class description " + std::to_string(id) + " defined twice", at);
+        if (type != RecordType::ClassWithId) {
+            if (!classIndex_.Insert(id, static_cast<std::uint32_t>(classes_.size()))) {
+                Fail("class description " + std::to_string(id) + " defined twice", at);
+            }
+            classes_.push_back(info);
         }
         auto object = std::make_shared<ClassObject>(std::move(info));
-        const bool shared = topLevel || id > 0;
-        if (shared) {
+        std::uint32_t owner = kNone;
+        if (topLevel || id > 0) {
             if (!topLevel) {
                 AddEdge(id, at);
             }
-            Register(id, object, at);
             slot = Value::Ref(object);
+            owner = Register(id, object, at);
         } else {
             slot = Value::Nest(object);
         }
-        OwnerScope scope(*this, shared, id);
+        OwnerScope scope(*this, owner);
         const auto& members = object->Info().members;
         auto& values = object->Values();
         for (std::size_t i = 0; i < members.size(); ++i) {
@@ -430,9 +541,8 @@ private:
         if (!topLevel) {
             AddEdge(id, at);
         }
-        Register(id, array, at);
         slot = Value::Ref(array);
-        OwnerScope scope(*this, true, id);
+        OwnerScope scope(*this, Register(id, array, at));
         ReadElements(*array, static_cast<std::size_t>(length));
     }
 
@@ -459,7 +569,7 @@ private:
         const TypeInfo& type = array.ElementType();
         if (type.binaryType == BinaryType::Primitive) {
             for (Value& element : elements) {
-                element = Value::Of(ReadPrimitive(type.primitiveType));
+                ReadPrimitive(type.primitiveType, element);
             }
             return;
         }
@@ -471,7 +581,7 @@ private:
 
     void ReadMember(const TypeInfo& type, Value& slot) {
         if (type.binaryType == BinaryType::Primitive) {
-            slot = Value::Of(ReadPrimitive(type.primitiveType));
+            ReadPrimitive(type.primitiveType, slot);
             return;
         }
         ReadSlot(&slot, 0);
@@ -502,7 +612,7 @@ private:
             return 1;
         }
         case RecordType::MemberPrimitiveTyped:
-            *slot = Value::Of(ReadPrimitive(ReadPrimitiveType()));
+            ReadPrimitive(ReadPrimitiveType(), *slot);
             return 1;
         case RecordType::ClassWithId:
         case RecordType::SystemClassWithMembersAndTypes:
@@ -539,65 +649,77 @@ private:
     // Records reached from here belong to `id` for the reference check.
     class OwnerScope {
     public:
-        OwnerScope(Parser& parser, bool active, std::int32_t id)
-            : parser_(parser), active_(active), previous_(parser.owner_), hadOwner_(parser.hasOwner_) {
-            if (active_) {
-                parser_.owner_ = id;
-                parser_.hasOwner_ = true;
+        OwnerScope(Parser& parser, std::uint32_t owner) : parser_(parser), previous_(parser.owner_) {
+            if (owner != kNone) {
+                parser_.owner_ = owner;
             }
         }
-        ~OwnerScope() {
-            parser_.owner_ = previous_;
-            parser_.hasOwner_ = hadOwner_;
-        }
+        ~OwnerScope() { parser_.owner_ = previous_; }
         OwnerScope(const OwnerScope&) = delete;
         OwnerScope& operator=(const OwnerScope&) = delete;
 
     private:
         Parser& parser_;
-        bool active_;
-        std::int32_t previous_;
-        bool hadOwner_;
+        std::uint32_t previous_;
     };
 
     void CheckReferences() {
         for (const Fixup& fixup : fixups_) {
-            if (objects_.find(fixup.target) == objects_.end()) {
+            if (!index_.Find(fixup.target)) {
                 Fail("reference to object " + std::to_string(fixup.target) + " that is never defined",
                      fixup.offset);
             }
         }
+        GroupEdgesByOwner();
         std::vector<std::int32_t> path;
-        for (std::int32_t id : order_) {
-            if (objects_.at(id).state == kUnvisited) {
-                Visit(id, 1, path);
+        for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].state == kUnvisited) {
+                Visit(i, 1, path);
             }
         }
     }
 
+    void GroupEdgesByOwner() {
+        for (const Edge& edge : edges_) {
+            ++entries_[edge.owner].endEdge;
+        }
+        std::uint32_t next = 0;
+        for (Entry& entry : entries_) {
+            entry.firstEdge = next;
+            next += entry.endEdge;
+            entry.endEdge = entry.firstEdge;
+        }
+        std::vector<Edge> grouped(edges_.size());
+        for (const Edge& edge : edges_) {
+            grouped[entries_[edge.owner].endEdge++] = edge;
+        }
+        edges_ = std::move(grouped);
+    }
+
     // Returns the height of the object's reference tree; refuses cycles and overlong chains.
-    int Visit(std::int32_t id, int depth, std::vector<std::int32_t>& path) {
-        Entry& entry = objects_.at(id);
-        entry.state = kOnPath;
-        path.push_back(id);
+    int Visit(std::uint32_t index, int depth, std::vector<std::int32_t>& path) {
+        entries_[index].state = kOnPath;
+        path.push_back(entries_[index].id);
         int height = 1;
-        for (const Edge& edge : entry.edges) {
-            Entry& target = objects_.at(edge.target);
-            if (target.state == kOnPath) {
+        for (std::uint32_t e = entries_[index].firstEdge; e < entries_[index].endEdge; ++e) {
+            const Edge& edge = edges_[e];
+            const std::uint32_t target = *index_.Find(edge.target);
+            if (entries_[target].state == kOnPath) {
                 FailCycle(edge, path);
             }
-            if (target.state == kUnvisited && depth >= Reader::MaxDepth) {
+            if (entries_[target].state == kUnvisited && depth >= Reader::MaxDepth) {
                 Fail("nesting deeper than " + std::to_string(Reader::MaxDepth), edge.offset);
             }
-            const int below = target.state == kDone ? target.height : Visit(edge.target, depth + 1, path);
+            const int below =
+                entries_[target].state == kDone ? entries_[target].height : Visit(target, depth + 1, path);
             if (depth + below > Reader::MaxDepth) {
                 Fail("nesting deeper than " + std::to_string(Reader::MaxDepth), edge.offset);
             }
             height = std::max(height, below + 1);
         }
         path.pop_back();
-        entry.state = kDone;
-        entry.height = height;
+        entries_[index].state = kDone;
+        entries_[index].height = height;
         return height;
     }
 
@@ -618,13 +740,16 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
     int depth_ = 0;
-    std::int32_t owner_ = 0;
-    bool hasOwner_ = false;
-    std::unordered_map<std::int32_t, Entry> objects_;
-    std::vector<std::int32_t> order_;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> classInfos_;
-    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::uint32_t owner_ = kNone;
+    IdTable<std::int32_t> index_;
+    std::vector<Entry> entries_;
+    IdTable<std::int32_t> classIndex_;
+    std::vector<std::shared_ptr<const ClassInfo>> classes_;
+    std::vector<Description> descriptions_;
+    IdTable<std::int32_t> libraryIndex_;
+    std::vector<std::string> libraries_;
     std::vector<Fixup> fixups_;
+    std::vector<Edge> edges_;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
+#include "platform/nrbf/IdTable.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/RecordType.h"
 #include "platform/nrbf/StringObject.h"
@@ -70,21 +71,27 @@ private:
     // object keeps its id and the number is lost.
     std::pair<std::int32_t, bool> Lookup(const Object& object) {
         if (&object == last_) {
-            return {ids_.at(&object), false};
+            return {lastId_, false};
         }
         last_ = &object;
         const std::int32_t next = counter_++;
-        auto [it, inserted] = ids_.try_emplace(&object, next);
-        return {it->second, inserted};
+        if (ids_.Insert(&object, static_cast<std::uint32_t>(next))) {
+            lastId_ = next;
+            return {next, true};
+        }
+        lastId_ = static_cast<std::int32_t>(*ids_.Find(&object));
+        return {lastId_, false};
     }
 
     void U8(std::uint8_t value) { out_.push_back(value); }
     void U8(RecordType type) { out_.push_back(static_cast<std::uint8_t>(type)); }
 
     void Bits(std::uint64_t value, std::size_t size) {
+        std::uint8_t little[8];
         for (std::size_t i = 0; i < size; ++i) {
-            out_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+            little[i] = static_cast<std::uint8_t>(value >> (8 * i));
         }
+        out_.insert(out_.end(), little, little + size);
     }
 
     void I32(std::int32_t value) { Bits(static_cast<std::uint32_t>(value), 4); }
@@ -160,21 +167,39 @@ private:
                                         std::to_string(object.Values().size()) + " values for " +
                                         std::to_string(info.members.size()) + " members");
         }
-        auto key = std::make_pair(info.name, info.library.value_or(std::string()));
-        auto cached = classes_.find(key);
-        if (cached != classes_.end() && SameMembers(cached->second, object.SharedInfo())) {
+        const std::int32_t metadataId = MetadataId(object, id);
+        if (metadataId != 0) {
             U8(RecordType::ClassWithId);
             I32(id);
-            I32(cached->second.id);
+            I32(metadataId);
         } else {
             WriteDescription(info, id);
-            if (cached == classes_.end()) {
-                classes_.emplace(std::move(key), CachedClass{id, object.SharedInfo()});
-            }
         }
         for (std::size_t i = 0; i < info.members.size(); ++i) {
             WriteMember(info, i, object.Values()[i]);
         }
+    }
+
+    // The id of the record whose description this object reuses, or 0 when it is written in full.
+    // The first description of a class wins; a different member list is written in full each time.
+    std::int32_t MetadataId(const ClassObject& object, std::int32_t id) {
+        const ClassInfo* info = &object.Info();
+        if (const std::uint32_t* known = decisions_.Find(info)) {
+            return static_cast<std::int32_t>(*known);
+        }
+        auto key = std::make_pair(info->name, info->library.value_or(std::string()));
+        auto cached = classes_.find(key);
+        std::int32_t decision = 0;
+        if (cached == classes_.end()) {
+            classes_.emplace(std::move(key), CachedClass{id, object.SharedInfo()});
+            decisions_.Insert(info, static_cast<std::uint32_t>(id));
+        } else if (SameMembers(cached->second, object.SharedInfo())) {
+            decision = cached->second.id;
+            decisions_.Insert(info, static_cast<std::uint32_t>(decision));
+        } else {
+            decisions_.Insert(info, 0);
+        }
+        return decision;
     }
 
     void WriteDescription(const ClassInfo& info, std::int32_t id) {
@@ -352,7 +377,9 @@ private:
     std::int32_t counter_ = 1;
     const Object* last_ = nullptr;
     int depth_ = 0;
-    std::unordered_map<const Object*, std::int32_t> ids_;
+    std::int32_t lastId_ = 0;
+    IdTable<const Object*> ids_;
+    IdTable<const ClassInfo*> decisions_;
     std::deque<std::pair<const Object*, std::int32_t>> queue_;
     std::unordered_map<std::string, std::int32_t> libraries_;
     std::map<std::pair<std::string, std::string>, CachedClass> classes_;
