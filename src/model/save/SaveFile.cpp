@@ -1,0 +1,34 @@
+#include "model/save/SaveFile.h"
+
+#include "model/save/PlayerGraphReader.h"
+#include "model/save/PlayerGraphWriter.h"
+#include "model/save/SaveFileError.h"
+#include "model/save/StoredTypes.h"
+#include "platform/nrbf/FormatError.h"
+#include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Writer.h"
+
+namespace Assets::Scriptts::Models {
+
+std::string SaveFile::DefaultLibrary() {
+    return StoredTypes::LibraryIdentity(StoredTypes::GameLibrary);
+}
+
+std::vector<std::uint8_t> SaveFile::Write(const Player& player, const std::string& library) {
+    return platform::nrbf::Writer::Write(*PlayerGraphWriter::ToGraph(player, library));
+}
+
+SavedPlayer SaveFile::Read(std::span<const std::uint8_t> bytes) {
+    std::shared_ptr<platform::nrbf::Object> root;
+    try {
+        root = platform::nrbf::Reader::Read(bytes);
+    } catch (const platform::nrbf::FormatError& error) {
+        throw SaveFileError(std::string("not an object graph: ") + error.what());
+    } catch (const std::exception& error) {
+        // Whatever else the reader runs into is still a file we cannot use, never a crash.
+        throw SaveFileError(std::string("not an object graph: ") + error.what());
+    }
+    return PlayerGraphReader::FromGraph(*root);
+}
+
+} // namespace Assets::Scriptts::Models

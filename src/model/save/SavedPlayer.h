@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/Player.h"
+
+#include <memory>
+#include <string>
+
+namespace Assets::Scriptts::Models {
+
+// A player record as read from a save file, with the library identity its game types were named with,
+// so that saving it back keeps that name.
+struct SavedPlayer {
+    std::shared_ptr<Player> player;
+    std::string library;
+};
+
+} // namespace Assets::Scriptts::Models

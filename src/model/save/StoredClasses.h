@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/nrbf/ClassInfo.h"
+#include "platform/nrbf/TypeInfo.h"
+
+#include "platform/nrbf/ClassObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Assets::Scriptts::Models {
+
+// The class descriptions of a player graph whose game types live in one library, built once per library.
+struct StoredClasses {
+    using Info = std::shared_ptr<const platform::nrbf::ClassInfo>;
+
+    // Shared descriptions for `library` (a full identity); valid for the life of the process.
+    static const StoredClasses& For(const std::string& library);
+
+    std::string library;
+    Info player;
+    Info talent;
+    Info itemDrop;
+    Info culture;
+    Info dictionary;
+    Info itemTypes;
+    Info talentsTypes;
+    Info zoneTypes;
+    Info talentList;
+    Info itemList;
+    // A map that never held an entry has no KeyValuePairs member.
+    Info zoneMapEmpty;
+    Info zoneMap;
+    Info talentMapEmpty;
+    Info talentMap;
+    Info zonePair;
+    Info talentPair;
+    Info zoneComparer;
+    Info talentComparer;
+    platform::nrbf::TypeInfo talentElement;
+    platform::nrbf::TypeInfo itemElement;
+    platform::nrbf::TypeInfo zonePairElement;
+    platform::nrbf::TypeInfo talentPairElement;
+
+    // An enum value of the class `info`; the values the game defines are built once and shared, since
+    // nested values carry no identity.
+    std::shared_ptr<platform::nrbf::ClassObject> EnumValue(const Info& info, int value) const;
+
+private:
+    struct Values {
+        Info info;
+        std::vector<std::shared_ptr<platform::nrbf::ClassObject>> byValue;
+    };
+    static StoredClasses Build(const std::string& library);
+    void ShareEnumValues(const Info& info, int count);
+    std::vector<Values> enumValues_;
+};
+
+} // namespace Assets::Scriptts::Models

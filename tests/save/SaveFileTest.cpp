@@ -1,0 +1,215 @@
+#include "SaveFixtures.h"
+
+#include "model/save/PlayerGraphReader.h"
+#include "model/save/PlayerGraphWriter.h"
+#include "model/save/SaveFile.h"
+#include "model/save/SaveFileError.h"
+#include "platform/nrbf/ArrayObject.h"
+#include "platform/nrbf/ClassObject.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace Assets::Scriptts::Models;
+using namespace SaveFixtures;
+namespace nrbf = platform::nrbf;
+
+namespace {
+
+TEST(SaveFileBytes, NewRecordEqualsThePlatformsFileByteForByte) {
+    EXPECT_EQ(SaveFile::Write(NewPlayer(), ReferenceLibrary()), ReadBytes(DataFile("new.pj")));
+}
+
+TEST(SaveFileBytes, PlatformFileReadsAsTheNewRecordAndSavesBackUnchanged) {
+    const auto bytes = ReadBytes(DataFile("new.pj"));
+    const SavedPlayer saved = SaveFile::Read(bytes);
+    EXPECT_EQ(*saved.player, NewPlayer());
+    EXPECT_EQ(saved.library, ReferenceLibrary());
+    EXPECT_EQ(SaveFile::Write(*saved.player, saved.library), bytes);
+}
+
+TEST(SaveFileBytes, NewFilesCarryTheGamesLibrary) {
+    const auto bytes = SaveFile::Write(PlayedPlayer());
+    EXPECT_EQ(SaveFile::Read(bytes).library,
+              "SpellCryptModel, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.find("GameModel"), std::string::npos);
+}
+
+TEST(SaveFileRoundTrip, SeededRandomRecordsComeBackFieldForFieldAndByteForByte) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Player original = RandomPlayer(seed);
+        const std::string library = seed % 2 ? SaveFile::DefaultLibrary() : "Other.Name, Version=1.2.3.4";
+        const auto bytes = SaveFile::Write(original, library);
+        const SavedPlayer saved = SaveFile::Read(bytes);
+        ASSERT_EQ(*saved.player, original);
+        EXPECT_EQ(saved.library, library);
+        EXPECT_EQ(SaveFile::Write(*saved.player, saved.library), bytes);
+    }
+}
+
+TEST(SaveFileRoundTrip, EmptiedMapKeepsItsPairsMemberAndBuckets) {
+    Player p = NewPlayer();
+    p.Talents[0].UnlockConditions.HashSize = 3;
+    p.Talents[0].UnlockConditions.Version = 2;
+    const auto bytes = SaveFile::Write(p);
+    const Player back = *SaveFile::Read(bytes).player;
+    EXPECT_EQ(back.Talents[0].UnlockConditions.HashSize, 3);
+    EXPECT_EQ(SaveFile::Write(back), bytes);
+}
+
+// Damaged graphs: each edit of a good player graph and the words the refusal must contain.
+struct Damage {
+    const char* name;
+    void (*edit)(nrbf::ClassObject& player);
+    const char* message;
+};
+
+nrbf::ClassObject& ClassAt(nrbf::Value& value) {
+    return static_cast<nrbf::ClassObject&>(*value.object);
+}
+
+nrbf::ClassObject& TalentList(nrbf::ClassObject& player) {
+    return ClassAt(*player.Find("<Talents>k__BackingField"));
+}
+
+nrbf::ArrayObject& TalentItems(nrbf::ClassObject& player) {
+    return static_cast<nrbf::ArrayObject&>(*TalentList(player).Find("_items")->object);
+}
+
+nrbf::ClassObject& Talent(nrbf::ClassObject& player, int index) {
+    return ClassAt(TalentItems(player).Elements()[static_cast<std::size_t>(index)]);
+}
+
+// Swaps the object for one whose class lacks `member`.
+void DropMember(nrbf::Value& slot, const std::string& member) {
+    const auto& object = ClassAt(slot);
+    auto info = std::make_shared<nrbf::ClassInfo>(object.Info());
+    std::erase_if(info->members, [&](const nrbf::MemberInfo& m) { return m.name == member; });
+    auto copy = std::make_shared<nrbf::ClassObject>(info);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < object.Info().members.size(); ++i) {
+        if (object.Info().members[i].name != member) {
+            copy->Values()[kept++] = object.Values()[i];
+        }
+    }
+    slot.object = copy;
+}
+
+const Damage kDamages[] = {
+    {"missing field",
+     [](nrbf::ClassObject& p) {
+         nrbf::Value root = nrbf::Value::Ref(std::make_shared<nrbf::ClassObject>(p));
+         DropMember(root, "<Level>k__BackingField");
+         p = ClassAt(root);
+     },
+     "Player: member <Level>k__BackingField is missing"},
+    {"int field holding a bool",
+     [](nrbf::ClassObject& p) { *p.Find("<Level>k__BackingField") = nrbf::Value::Boolean(true); },
+     "Player.<Level>k__BackingField: expected an Int32"},
+    {"bool field holding an int",
+     [](nrbf::ClassObject& p) { *p.Find("<IsAlive>k__BackingField") = nrbf::Value::Int32(1); },
+     "Player.<IsAlive>k__BackingField: expected a Boolean"},
+    {"name holding an int",
+     [](nrbf::ClassObject& p) { *p.Find("<Name>k__BackingField") = nrbf::Value::Int32(3); },
+     "Player.<Name>k__BackingField: expected a string"},
+    {"language not an enum record",
+     [](nrbf::ClassObject& p) { *p.Find("<SelectedLanguage>k__BackingField") = nrbf::Value::Int32(1); },
+     "expected an object of class Assets.Scriptts.Models.Culture"},
+    {"talents not a list",
+     [](nrbf::ClassObject& p) { *p.Find("<Talents>k__BackingField") = nrbf::Value::Null(); },
+     "Talents: expected a System.Collections.Generic.List`1[[Assets.Scriptts.Models.TalentsPlayer"},
+    {"list count past its array",
+     [](nrbf::ClassObject& p) { *TalentList(p).Find("_size") = nrbf::Value::Int32(33); },
+     "Talents: _size 33 does not fit an array of 32"},
+    {"negative list count",
+     [](nrbf::ClassObject& p) { *TalentList(p).Find("_size") = nrbf::Value::Int32(-1); },
+     "_size -1 does not fit"},
+    {"null talent inside the count",
+     [](nrbf::ClassObject& p) { TalentItems(p).Elements()[3] = nrbf::Value::Null(); },
+     "Talents[3]: null entry inside the list's count"},
+    {"item where a talent belongs",
+     [](nrbf::ClassObject& p) {
+         auto& inventory = ClassAt(*p.Find("<Inventory>k__BackingField"));
+         auto& items = static_cast<nrbf::ArrayObject&>(*inventory.Find("_items")->object);
+         TalentItems(p).Elements()[0] = items.Elements()[0];
+     },
+     "Talents[0]: expected an object of class Assets.Scriptts.Models.TalentsPlayer, found an object of class "
+     "Assets.Scriptts.Models.ItemDrop"},
+    {"talent without its map",
+     [](nrbf::ClassObject& p) {
+         DropMember(TalentItems(p).Elements()[4], "<UnlockConditions>k__BackingField");
+     },
+     "Talents[4]: member <UnlockConditions>k__BackingField is missing"},
+    {"map with buckets but no pairs",
+     [](nrbf::ClassObject& p) {
+         DropMember(*Talent(p, 4).Find("<UnlockConditions>k__BackingField"), "KeyValuePairs");
+     },
+     "Talents[4].UnlockConditions: member KeyValuePairs is missing"},
+    {"repeated crypt key",
+     [](nrbf::ClassObject& p) {
+         auto& zones = ClassAt(*p.Find("<ZonesStatus>k__BackingField"));
+         auto& pairs = static_cast<nrbf::ArrayObject&>(*zones.Find("KeyValuePairs")->object);
+         pairs.Elements()[2] = pairs.Elements()[1];
+     },
+     "ZonesStatus[2]: key 1 appears twice"},
+    {"pair key not an enum record",
+     [](nrbf::ClassObject& p) {
+         auto& zones = ClassAt(*p.Find("<ZonesStatus>k__BackingField"));
+         auto& pairs = static_cast<nrbf::ArrayObject&>(*zones.Find("KeyValuePairs")->object);
+         auto pair = std::make_shared<nrbf::ClassObject>(ClassAt(pairs.Elements()[0]));
+         pair->Values()[0] = nrbf::Value::Int32(0);
+         pairs.Elements()[0] = nrbf::Value::Nest(pair);
+     },
+     "ZonesStatus[0].key: expected an object of class Assets.Scriptts.Models.ZoneTypes"},
+};
+
+TEST(SaveFileRefusal, DamagedGraphsAreRefusedSayingWhatAndWhere) {
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        auto graph = PlayerGraphWriter::ToGraph(NewPlayer(), SaveFile::DefaultLibrary());
+        damage.edit(*graph);
+        try {
+            PlayerGraphReader::FromGraph(*graph);
+            ADD_FAILURE() << "accepted";
+        } catch (const SaveFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(damage.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(SaveFileRefusal, RootThatIsNotAPlayerRecordIsNamed) {
+    try {
+        SaveFile::Read(ReadBytes(DataFile("dict-1.bin")));
+        FAIL() << "accepted";
+    } catch (const SaveFileError& error) {
+        EXPECT_STREQ(error.what(),
+                     "the root is not a player record: it is an object of class "
+                     "System.Collections.Generic.Dictionary`2[[Assets.Scriptts.Models.TalentsTypes, "
+                     "GameModel, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null],[System.Int32, "
+                     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]");
+    }
+}
+
+TEST(SaveFileRefusal, TruncatedAndCorruptedBytesNeverGetPastTheReader) {
+    const auto good = ReadBytes(DataFile("new.pj"));
+    for (std::size_t length = 0; length < good.size(); length += 7) {
+        const std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_THROW(SaveFile::Read(cut), SaveFileError) << "length " << length;
+    }
+    std::mt19937 engine(7);
+    for (int round = 0; round < 3000; ++round) {
+        auto bad = good;
+        for (int flips = 0; flips < 3; ++flips) {
+            bad[engine() % bad.size()] = static_cast<std::uint8_t>(engine());
+        }
+        try {
+            SaveFile::Read(bad);
+        } catch (const SaveFileError&) {
+        }
+    }
+}
+
+} // namespace
