@@ -1,0 +1,256 @@
+#include "EngineFixture.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/CapsuleCollider.h"
+#include "engine/CharacterController.h"
+#include "engine/GameObject.h"
+#include "engine/NavMeshAgent.h"
+#include "engine/Physics.h"
+#include "engine/Rigidbody.h"
+#include "engine/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Shape { Sphere, Capsule, Box, TurnedBox };
+
+Collider& AddShape(GameObject& object, Shape shape) {
+    switch (shape) {
+    case Shape::Sphere:
+        return object.AddComponent<SphereCollider>(); // radius 0.5
+    case Shape::Capsule:
+        return object.AddComponent<CapsuleCollider>(); // radius 0.5, height 2, upright
+    case Shape::Box:
+        return object.AddComponent<BoxCollider>(); // 1 x 1 x 1
+    case Shape::TurnedBox:
+        object.transform().localRotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+        return object.AddComponent<BoxCollider>();
+    }
+    return object.AddComponent<SphereCollider>();
+}
+
+struct PairCase {
+    const char* name;
+    Shape a;
+    Shape b;
+    float touchingGap; // x distance between centres at which they overlap
+    float separateGap; // x distance at which they do not
+};
+
+class ContactPairs : public EngineFixture, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(ContactPairs, BeginWhileOverlappingAndEndOnce) {
+    auto log = NewLog();
+    const PairCase& c = GetParam();
+    Load("Pairs", [&](Scene& s) {
+        GameObject& trigger = s.CreateObject("trigger");
+        AddShape(trigger, c.a).isTrigger = true;
+        trigger.AddComponent<Journal>("t", log);
+        GameObject& body = s.CreateObject("body");
+        AddShape(body, c.b);
+        body.AddComponent<Journal>("b", log);
+        body.transform().localPosition = {c.separateGap, 0, 0};
+    });
+    Scene& scene = *SceneManager::Current();
+    GameObject& body = *scene.Find("body");
+    Tick();
+    EXPECT_EQ(CountOf(*log, "t.Enter"), 0);
+    body.transform().localPosition = {c.touchingGap, 0, 0};
+    Tick(0.1f, 3);
+    EXPECT_EQ(CountOf(*log, "t.Enter"), 1);
+    EXPECT_EQ(CountOf(*log, "b.Enter"), 1);
+    body.transform().localPosition = {c.separateGap, 0, 0};
+    Tick(0.1f, 2);
+    EXPECT_EQ(CountOf(*log, "t.Exit"), 1);
+    EXPECT_EQ(CountOf(*log, "b.Exit"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ContactPairs,
+    ::testing::Values(PairCase{"SphereSphere", Shape::Sphere, Shape::Sphere, 0.95f, 1.05f},
+                      PairCase{"SphereCapsule", Shape::Sphere, Shape::Capsule, 0.95f, 1.05f},
+                      PairCase{"CapsuleBox", Shape::Capsule, Shape::Box, 0.95f, 1.05f},
+                      PairCase{"SphereBox", Shape::Sphere, Shape::Box, 0.95f, 1.05f},
+                      PairCase{"BoxBox", Shape::Box, Shape::Box, 0.95f, 1.05f},
+                      // A box turned 45 degrees reaches 0.707 along x.
+                      PairCase{"TurnedBoxBox", Shape::TurnedBox, Shape::Box, 1.15f, 1.25f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PhysicsTest : public EngineFixture {};
+
+TEST_F(PhysicsTest, SolidPairsReportNothing) {
+    auto log = NewLog();
+    Load("Solid", [&](Scene& s) {
+        GameObject& a = s.CreateObject("a");
+        a.AddComponent<SphereCollider>();
+        a.AddComponent<Journal>("a", log);
+        s.CreateObject("b").AddComponent<SphereCollider>();
+    });
+    Tick();
+    EXPECT_EQ(CountOf(*log, "a.Enter"), 0);
+}
+
+TEST_F(PhysicsTest, ChildVolumeReportsToItsRigidBodyParentAndTagsCompare) {
+    auto log = NewLog();
+    Collider* seen = nullptr;
+    struct Reach : Component {
+        Collider** seen;
+        explicit Reach(Collider** s) : seen(s) {}
+        void OnTriggerEnter(Collider& other) override { *seen = &other; }
+    };
+    Load("Body", [&](Scene& s) {
+        GameObject& monster = s.CreateObject("monster");
+        monster.AddComponent<Rigidbody>();
+        monster.AddComponent<Reach>(&seen);
+        s.CreateObject("reach", &monster).AddComponent<SphereCollider>().isTrigger = true;
+        GameObject& hero = s.CreateObject("hero");
+        hero.tag = "Player";
+        hero.AddComponent<CapsuleCollider>();
+    });
+    Tick();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen->CompareTag("Player"));
+}
+
+TEST_F(PhysicsTest, RemovedOrDeactivatedColliderEndsItsPairs) {
+    auto log = NewLog();
+    Load("Gone", [&](Scene& s) {
+        GameObject& hero = s.CreateObject("hero");
+        hero.AddComponent<SphereCollider>();
+        hero.AddComponent<Journal>("hero", log);
+        s.CreateObject("spell").AddComponent<SphereCollider>().isTrigger = true;
+        s.CreateObject("trap").AddComponent<SphereCollider>().isTrigger = true;
+    });
+    Scene& scene = *SceneManager::Current();
+    Tick();
+    EXPECT_EQ(CountOf(*log, "hero.Enter"), 2);
+    scene.Destroy(*scene.Find("spell"));
+    Tick();
+    EXPECT_EQ(CountOf(*log, "hero.Exit"), 1);
+    scene.Find("trap")->SetActive(false);
+    Tick();
+    EXPECT_EQ(CountOf(*log, "hero.Exit"), 2);
+}
+
+TEST_F(PhysicsTest, RaycastFindsTheNearestColliderAndSkipsTriggersWhenAsked) {
+    Load("Ray", [](Scene& s) {
+        s.CreateObject("near").transform().localPosition = {0, 0, 5};
+        s.Find("near")->AddComponent<SphereCollider>().isTrigger = true;
+        GameObject& far = s.CreateObject("far");
+        far.transform().localPosition = {0, 0, 10};
+        far.AddComponent<BoxCollider>();
+        GameObject& capsule = s.CreateObject("capsule");
+        capsule.transform().localPosition = {3, 0, 0};
+        capsule.AddComponent<CapsuleCollider>();
+    });
+    Scene& scene = *SceneManager::Current();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(scene, {{0, 0, 0}, {0, 0, 1}}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast(scene, {{0, 0, 0}, {0, 0, 1}}, hit, 100.0f, false));
+    EXPECT_EQ(hit.collider->gameObject().name, "far");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast(scene, {{0, 0.3f, 0}, {1, 0, 0}}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "capsule");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    // Through the top cap: its centre is 0.4 below the ray, so the hit is 0.3 in front of x = 3.
+    ASSERT_TRUE(Physics::Raycast(scene, {{0, 0.9f, 0}, {1, 0, 0}}, hit));
+    EXPECT_NEAR(hit.distance, 2.7f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast(scene, {{0, 0, 0}, {0, 1, 0}}, hit));
+}
+
+// A tap that hits no widget goes through the main camera into the room.
+TEST_F(PhysicsTest, TapThroughTheCameraReachesTheNearestStation) {
+    auto log = NewLog();
+    Load("Hub", [&](Scene& s) {
+        GameObject& camera = s.CreateObject("camera");
+        camera.tag = "MainCamera";
+        camera.AddComponent<Camera>();
+        for (const auto& [name, position] : {std::pair{"front", glm::vec3(0, 0, 6)},
+                                             {"back", glm::vec3(0, 0, 12)},
+                                             {"side", glm::vec3(4, 0, 6)}}) {
+            GameObject& station = s.CreateObject(name);
+            station.transform().localPosition = position;
+            station.AddComponent<BoxCollider>();
+            station.AddComponent<Journal>(name, log);
+        }
+    });
+    Input::Tap({640, 360});
+    Tick();
+    EXPECT_EQ(CountOf(*log, "front.Tap"), 1);
+    EXPECT_EQ(CountOf(*log, "back.Tap"), 0);
+    // The side station is 4 right at depth 6: tan(30) * 6 * 16/9 = 6.16 half width.
+    Input::Tap({640 + 640 * 4.0f / 6.158f, 360});
+    Tick();
+    EXPECT_EQ(CountOf(*log, "side.Tap"), 1);
+    Input::Tap({5, 5}); // the corner sees only empty room
+    Tick();
+    EXPECT_EQ(CountOf(*log, "front.Tap") + CountOf(*log, "back.Tap") + CountOf(*log, "side.Tap"), 2);
+}
+
+TEST_F(PhysicsTest, CharacterFallsOntoTheFloorAndStopsAtAWall) {
+    Load("Crypt", [](Scene& s) {
+        GameObject& floor = s.CreateObject("floor");
+        floor.transform().localPosition = {0, -0.5f, 0};
+        floor.AddComponent<BoxCollider>().size = {40, 1, 40};
+        GameObject& wall = s.CreateObject("wall");
+        wall.transform().localPosition = {5, 1, 0};
+        wall.AddComponent<BoxCollider>().size = {1, 4, 10};
+        GameObject& hero = s.CreateObject("hero");
+        hero.transform().localPosition = {0, 3, 0};
+        hero.AddComponent<CharacterController>();
+    });
+    auto& hero = *SceneManager::Current()->FindObjectOfType<CharacterController>();
+    struct Walker : Component {
+        CharacterController* body = nullptr;
+        glm::vec3 velocity{0};
+        void Update() override { body->SimpleMove(velocity); }
+    };
+    auto& walker = hero.gameObject().AddComponent<Walker>();
+    walker.body = &hero;
+    Tick(1.0f / 60.0f, 120);
+    EXPECT_TRUE(hero.IsGrounded());
+    EXPECT_NEAR(hero.transform().Position().y, 1.0f, 0.02f);
+    walker.velocity = {2, 0, 0};
+    Tick(1.0f / 60.0f, 60);
+    EXPECT_NEAR(hero.transform().Position().x, 2.0f, 0.05f);
+    Tick(1.0f / 60.0f, 180);
+    EXPECT_NEAR(hero.transform().Position().x, 4.0f, 0.02f); // wall face at 4.5, radius 0.5
+    EXPECT_TRUE(hero.IsGrounded());
+    EXPECT_NEAR(hero.transform().Position().y, 1.0f, 0.02f);
+}
+
+TEST_F(PhysicsTest, RigidBodyMoveLandsInThePhysicsPhase) {
+    glm::vec3 seenInLateUpdate{0};
+    struct Mover : Component {
+        glm::vec3* seen = nullptr;
+        void Update() override { gameObject().GetComponent<Rigidbody>()->MovePosition({1, 2, 3}); }
+        void LateUpdate() override { *seen = gameObject().GetComponent<Rigidbody>()->Position(); }
+    };
+    Load("Body", [&](Scene& s) {
+        GameObject& monster = s.CreateObject("monster");
+        monster.AddComponent<Rigidbody>();
+        monster.AddComponent<Mover>().seen = &seenInLateUpdate;
+    });
+    Tick();
+    EXPECT_EQ(seenInLateUpdate, glm::vec3(1, 2, 3));
+}
+
+TEST_F(PhysicsTest, AgentPathIsAStraightLineThatEndsOnArrival) {
+    Load("Nav", [](Scene& s) { s.CreateObject("agent").AddComponent<NavMeshAgent>().speed = 2.0f; });
+    auto& agent = *SceneManager::Current()->FindObjectOfType<NavMeshAgent>();
+    EXPECT_FALSE(agent.HasPath());
+    agent.SetDestination({3, 0, 4});
+    EXPECT_EQ(agent.PathCorners(), (std::vector<glm::vec3>{{0, 0, 0}, {3, 0, 4}}));
+    Tick(1.0f);
+    EXPECT_NEAR(agent.RemainingDistance(), 3.0f, 1e-4f);
+    Tick(2.0f);
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_EQ(agent.transform().Position(), glm::vec3(3, 0, 4));
+}
+
+} // namespace
