@@ -57,5 +57,11 @@ void HubStation::FireCameraTrigger(engine::Camera* cam, const std::string& trigg
         platform::Log::Warning("hub camera has no animator for the trigger " + trigger);
         return;
     }
+    // The latest view asked for wins, also when a return and a new station fall in the same frame.
+    for (const char* view : {"ShowTalentsView", "ShowAlchemyView", "ShowMapView", "ReturnToNormalView"}) {
+        if (trigger != view && animator->IsTriggerSet(view)) {
+            animator->ResetTrigger(view);
+        }
+    }
     animator->SetTrigger(trigger);
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/Culture.h"
+
+#include <string>
+
+// Captions of the hub that the game's text table has no key for, in both languages.
+enum class HubCaption {
+    Back,
+    Settings,
+    Talents,
+    TalentPoints,
+    TalentsToSpend,
+    Upgrade,
+    Alchemy,
+    Potions,
+    Rocks,
+    Craft,
+    Max,
+    Crypts,
+    Start,
+    Loot,
+    Buy,
+    Price,
+    ChooseGoods,
+};
+
+class HubCaptions {
+public:
+    HubCaptions() = delete;
+
+    static std::string Text(HubCaption caption, Assets::Scriptts::Models::Culture language);
+    // In the player's language (Spanish before a player is loaded).
+    static std::string Text(HubCaption caption);
+};

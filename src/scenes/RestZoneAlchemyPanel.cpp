@@ -1,0 +1,159 @@
+#include "hub/alchemyLabUI.h"
+#include "hub/baseUIManager.h"
+#include "scenes/RestZoneParts.h"
+#include "scenes/RestZoneTunables.h"
+#include "scenes/RestZoneWidgets.h"
+#include "texts/btnClickSound.h"
+
+#include <array>
+
+using namespace RestZoneTunables;
+using Assets::Scriptts::Models::Dictionary;
+
+namespace {
+
+struct Stock {
+    const char* name;
+    Dictionary label;
+    const char* sprite;
+    engine::Label* alchemyLabUI::*count;
+};
+
+constexpr std::array<Stock, 8> Stocks{{
+    {"HealthPotions", Dictionary::ShopMenuHealthPotions, "potion_health",
+     &alchemyLabUI::healthPotionsInInventory},
+    {"ManaPotions", Dictionary::ShopMenuManaPotions, "potion_mana", &alchemyLabUI::manaPotionsInInventory},
+    {"LuminicGems", Dictionary::LootNameLuminicGem, "gem_luminic", &alchemyLabUI::luminicGemsInInventory},
+    {"SpectralRocks", Dictionary::LootNameSpectralRock, "rock_spectral",
+     &alchemyLabUI::spectralRocksInInventory},
+    {"ElementalRocks", Dictionary::LootNameElementalRock, "rock_elemental",
+     &alchemyLabUI::elementalRockInInventory},
+    {"DeadEyes", Dictionary::LootNameDeadEye, "eye_dead", &alchemyLabUI::deadEyesInInventory},
+    {"BoneParts", Dictionary::LootNameBonePart, "bone_part", &alchemyLabUI::bonePartInInventory},
+    {"SpectralFeathers", Dictionary::LootNameSpectralFeather, "feather_spectral",
+     &alchemyLabUI::spectralFeathersInInventory},
+}};
+
+struct Choice {
+    const char* name;
+    Dictionary label;
+    int id;
+    float x;
+    engine::Button* alchemyLabUI::*button;
+};
+
+constexpr std::array<Choice, 4> Choices{{
+    {"CraftHealthPotion", Dictionary::ShopTitleHealthPotionOne, 0, 460.0f, &alchemyLabUI::craftHealthPotion},
+    {"CraftManaPotion", Dictionary::ShopTitleManaPotionOne, 1, 700.0f, &alchemyLabUI::craftManaPotion},
+    {"CraftElementalRock", Dictionary::LootNameElementalRock, 2, 460.0f, &alchemyLabUI::craftElementalRock},
+    {"CraftSpectralRock", Dictionary::LootNameSpectralRock, 3, 700.0f, &alchemyLabUI::craftSpectralRock},
+}};
+
+void BuildStock(RestZoneParts& parts, engine::GameObject& panel) {
+    for (std::size_t row = 0; row < Stocks.size(); ++row) {
+        const Stock& stock = Stocks[row];
+        engine::Image& line =
+            RestZoneWidgets::Panel(parts.scene, panel, stock.name,
+                                   RestZonePlace::At(20.0f, 66.0f + row * 64.0f, 400.0f, 58.0f), BoxColor);
+        RestZoneWidgets::Panel(parts.scene, line.gameObject(), "icon",
+                               RestZonePlace::At(6.0f, 5.0f, 48.0f, 48.0f), glm::vec4(1.0f), stock.sprite);
+        RestZoneWidgets::Translated(parts.scene, line.gameObject(), "name",
+                                    RestZonePlace::At(64.0f, 0.0f, 240.0f, 58.0f), stock.label, BodyFont,
+                                    engine::TextAlignment::MiddleLeft);
+        parts.lab.*stock.count =
+            &RestZoneWidgets::Text(parts.scene, line.gameObject(), "count",
+                                   RestZonePlace::At(310.0f, 0.0f, 80.0f, 58.0f), "0", ButtonFont);
+    }
+}
+
+void BuildChoices(RestZoneParts& parts, engine::GameObject& panel) {
+    alchemyLabUI& lab = parts.lab;
+    engine::Button& potions = RestZoneWidgets::CaptionButton(parts.scene, panel, "BtnPotionsMenu",
+                                                             RestZonePlace::At(460.0f, 66.0f, 220.0f, 52.0f),
+                                                             ButtonColor, HubCaption::Potions, ButtonFont);
+    potions.onClick.AddListener([&lab] { lab.PotionsMenu(); });
+    potions.gameObject().AddComponent<btnClickSound>();
+    engine::Button& rocks = RestZoneWidgets::CaptionButton(parts.scene, panel, "BtnRocksMenu",
+                                                           RestZonePlace::At(700.0f, 66.0f, 220.0f, 52.0f),
+                                                           ButtonColor, HubCaption::Rocks, ButtonFont);
+    rocks.onClick.AddListener([&lab] { lab.RocksMenu(); });
+    rocks.gameObject().AddComponent<btnClickSound>();
+    for (const Choice& choice : Choices) {
+        engine::Button& button = RestZoneWidgets::TranslatedButton(
+            parts.scene, panel, choice.name, RestZonePlace::At(choice.x, 132.0f, 220.0f, 52.0f), SlotColor,
+            choice.label, BodyFont);
+        const int id = choice.id;
+        button.onClick.AddListener([&lab, id] { lab.SelectCraft(id); });
+        button.gameObject().AddComponent<btnClickSound>();
+        lab.*choice.button = &button;
+    }
+}
+
+void BuildPictures(RestZoneParts& parts, engine::GameObject& panel) {
+    alchemyLabUI& lab = parts.lab;
+    lab.defaultCraftImage = "slot_empty";
+    lab.healthPotion = "potion_health";
+    lab.manaPotion = "potion_mana";
+    lab.elementalRock = "rock_elemental";
+    lab.spectralRock = "rock_spectral";
+    lab.luminicGem = "gem_luminic";
+    lab.deadEye = "eye_dead";
+    lab.bonePart = "bone_part";
+    lab.spectralFeather = "feather_spectral";
+    const glm::vec4 white{1.0f};
+    lab.selectedCraft =
+        &RestZoneWidgets::Panel(parts.scene, panel, "SelectedCraft",
+                                RestZonePlace::At(460.0f, 206.0f, 130.0f, 130.0f), white, "slot_empty");
+    RestZoneWidgets::Text(parts.scene, panel, "Equals", RestZonePlace::At(596.0f, 246.0f, 40.0f, 50.0f), "=",
+                          34.0f);
+    lab.mainIngredient =
+        &RestZoneWidgets::Panel(parts.scene, panel, "MainIngredient",
+                                RestZonePlace::At(640.0f, 226.0f, 90.0f, 90.0f), white, "slot_empty");
+    lab.ingredientA =
+        &RestZoneWidgets::Panel(parts.scene, panel, "IngredientA",
+                                RestZonePlace::At(740.0f, 226.0f, 90.0f, 90.0f), white, "slot_empty");
+    lab.ingredientB =
+        &RestZoneWidgets::Panel(parts.scene, panel, "IngredientB",
+                                RestZonePlace::At(840.0f, 226.0f, 90.0f, 90.0f), white, "slot_empty");
+}
+
+void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel) {
+    alchemyLabUI& lab = parts.lab;
+    lab.restQuantity = &RestZoneWidgets::TextButton(parts.scene, panel, "RestQuantity",
+                                                    RestZonePlace::At(460.0f, 366.0f, 70.0f, 60.0f),
+                                                    ButtonColor, "−", TitleFont);
+    lab.restQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(false); });
+    lab.currentCraftQuantity =
+        &RestZoneWidgets::Text(parts.scene, panel, "CurrentCraftQuantity",
+                               RestZonePlace::At(540.0f, 366.0f, 110.0f, 60.0f), "0", TitleFont);
+    lab.addQuantity = &RestZoneWidgets::TextButton(parts.scene, panel, "AddQuantity",
+                                                   RestZonePlace::At(660.0f, 366.0f, 70.0f, 60.0f),
+                                                   ButtonColor, "+", TitleFont);
+    lab.addQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(true); });
+    lab.maxQuantity = &RestZoneWidgets::CaptionButton(parts.scene, panel, "MaxQuantity",
+                                                      RestZonePlace::At(750.0f, 366.0f, 170.0f, 60.0f),
+                                                      ButtonColor, HubCaption::Max, ButtonFont);
+    lab.maxQuantity->onClick.AddListener([&lab] { lab.SelectMaxQuantity(); });
+    engine::Button& craft = RestZoneWidgets::CaptionButton(parts.scene, panel, "BtnCraft",
+                                                           RestZonePlace::At(460.0f, 450.0f, 460.0f, 70.0f),
+                                                           AccentColor, HubCaption::Craft, TitleFont);
+    craft.onClick.AddListener([&lab] { lab.CraftSelectedItem(); });
+    for (engine::Button* button : {lab.restQuantity, lab.addQuantity, lab.maxQuantity, &craft}) {
+        button->gameObject().AddComponent<btnClickSound>();
+    }
+}
+
+} // namespace
+
+void BuildRestZoneAlchemyPanel(RestZoneParts& parts) {
+    engine::Image& panel = RestZoneWidgets::Panel(
+        parts.scene, parts.ui, "AlchemyPanel", RestZonePlace::At(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+    parts.hub.alchemyPanel = &panel.gameObject();
+    RestZoneWidgets::Captioned(parts.scene, panel.gameObject(), "Title",
+                               RestZonePlace::At(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Alchemy, TitleFont,
+                               engine::TextAlignment::MiddleLeft);
+    BuildStock(parts, panel.gameObject());
+    BuildChoices(parts, panel.gameObject());
+    BuildPictures(parts, panel.gameObject());
+    BuildQuantity(parts, panel.gameObject());
+}

@@ -1,0 +1,55 @@
+#include "hub/baseUIManager.h"
+#include "hub/shopManagerUI.h"
+#include "scenes/RestZoneParts.h"
+#include "scenes/RestZoneTunables.h"
+#include "scenes/RestZoneWidgets.h"
+#include "texts/btnClickSound.h"
+
+using namespace RestZoneTunables;
+using Assets::Scriptts::Models::Dictionary;
+
+void BuildRestZoneHud(RestZoneParts& parts) {
+    engine::Scene& scene = parts.scene;
+    baseUIManager& hub = parts.hub;
+
+    engine::Button& back = RestZoneWidgets::CaptionButton(scene, parts.ui, "BtnBack",
+                                                          RestZonePlace::At(SafeX, SafeY, 180.0f, 52.0f),
+                                                          ButtonColor, HubCaption::Back, ButtonFont);
+    back.onClick.AddListener([&hub] { hub.BtnBack(); });
+    back.gameObject().AddComponent<btnClickSound>();
+    hub.btnBack = &back.gameObject();
+
+    // Bound to the settings menu once it exists.
+    engine::Button& settings = RestZoneWidgets::CaptionButton(
+        scene, parts.ui, "BtnSettings", RestZonePlace::TopRight(SafeX, SafeY, 170.0f, 52.0f), ButtonColor,
+        HubCaption::Settings, ButtonFont);
+    settings.gameObject().AddComponent<btnClickSound>();
+    hub.btnSettings = &settings.gameObject();
+
+    engine::Button& shop = RestZoneWidgets::TranslatedButton(
+        scene, parts.ui, "BtnShop", RestZonePlace::TopRight(SafeX + 190.0f, SafeY, 170.0f, 52.0f),
+        AccentColor, Dictionary::ShopTitle, ButtonFont);
+    shopManagerUI& shopUi = parts.shop;
+    shop.onClick.AddListener([&shopUi] { shopUi.SwapShopState(); });
+    shop.gameObject().AddComponent<btnClickSound>().sound = GameSounds::ShopOpen;
+    hub.btnShop = &shop.gameObject();
+    parts.shop.btnShop = shop.gameObject().GetComponent<engine::Image>();
+    parts.shop.shopClose = "shop_closed";
+    parts.shop.shopOpen = "shop_open";
+    parts.shop.btnShop->sprite = parts.shop.shopClose;
+
+    engine::Image& marker = RestZoneWidgets::Panel(scene, parts.ui, "TalentsAvailables",
+                                                   RestZonePlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f),
+                                                   MarkerColor, "talent_marker");
+    marker.raycastTarget = false;
+    engine::Label& note = RestZoneWidgets::Captioned(scene, marker.gameObject(), "label",
+                                                     RestZonePlace::At(0.0f, 0.0f, 280.0f, 52.0f),
+                                                     HubCaption::TalentsToSpend, ButtonFont);
+    note.color = {0.1f, 0.05f, 0.0f, 1.0f};
+    hub.talentsAvailables = &marker.gameObject();
+
+    // The diary has no page of its own yet; the hub only ever hides it.
+    engine::Image& diary = RestZoneWidgets::Panel(
+        scene, parts.ui, "DiaryPanel", RestZonePlace::At(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+    hub.diaryPanel = &diary.gameObject();
+}

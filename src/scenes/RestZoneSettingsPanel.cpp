@@ -1,0 +1,112 @@
+#include "engine/Toggle.h"
+#include "hub/baseUIManager.h"
+#include "scenes/HubCaptionsLabel.h"
+#include "scenes/RestZoneParts.h"
+#include "scenes/RestZoneTunables.h"
+#include "scenes/RestZoneWidgets.h"
+#include "texts/btnClickSound.h"
+#include "texts/settingsMenuUI.h"
+
+using namespace RestZoneTunables;
+using Assets::Scriptts::Models::Dictionary;
+
+namespace {
+
+engine::Button& MenuButton(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                           const RestZonePlace& place, Dictionary label, const glm::vec4& color) {
+    engine::Button& button =
+        RestZoneWidgets::TranslatedButton(scene, parent, name, place, color, label, ButtonFont);
+    button.gameObject().AddComponent<btnClickSound>();
+    return button;
+}
+
+void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, settingsMenuUI& menu) {
+    RestZoneWidgets::Translated(
+        scene, panel, "LanguageLabel", RestZonePlace::At(30.0f, 150.0f, 500.0f, 46.0f),
+        Dictionary::SettingsLanguageLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
+    struct Language {
+        const char* name;
+        const char* text;
+        int culture;
+        float x;
+    };
+    for (const Language& language :
+         {Language{"BtnSpanish", "Español", 0, 30.0f}, Language{"BtnEnglish", "English", 1, 290.0f}}) {
+        engine::Button& button = RestZoneWidgets::TextButton(
+            scene, panel, language.name, RestZonePlace::At(language.x, 204.0f, 240.0f, 56.0f), ButtonColor,
+            language.text, ButtonFont);
+        const int culture = language.culture;
+        engine::Scene* owner = &scene;
+        button.onClick.AddListener([&menu, owner, culture] {
+            menu.SetCulture(culture);
+            HubCaptionsLabel::RefreshAll(*owner);
+        });
+        button.gameObject().AddComponent<btnClickSound>();
+    }
+}
+
+engine::GameObject& BuildTextPanel(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                                   Dictionary text, const char* closeName) {
+    engine::Image& panel =
+        RestZoneWidgets::Panel(scene, parent, name, RestZonePlace::Centered(820.0f, 600.0f), BoxColor);
+    RestZoneWidgets::Translated(scene, panel.gameObject(), "text",
+                                RestZonePlace::At(30.0f, 24.0f, 760.0f, 470.0f), text, BodyFont,
+                                engine::TextAlignment::UpperLeft);
+    panel.gameObject().SetActive(false);
+    MenuButton(scene, panel.gameObject(), closeName, RestZonePlace::At(290.0f, 516.0f, 240.0f, 60.0f),
+               Dictionary::OthersCloseLabel, AccentColor);
+    return panel.gameObject();
+}
+
+} // namespace
+
+void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
+    engine::Scene& scene = parts.scene;
+    engine::GameObject& holder = scene.CreateObject("SettingsMenu", &parts.ui);
+    settingsMenuUI& menu = holder.AddComponent<settingsMenuUI>();
+    parts.settings = &menu;
+
+    engine::Image& panel = RestZoneWidgets::Panel(scene, parts.ui, "SettingsPanel",
+                                                  RestZonePlace::Centered(560.0f, 540.0f), PanelColor);
+    menu.settingsPanel = &panel.gameObject();
+    RestZoneWidgets::Captioned(scene, panel.gameObject(), "Title",
+                               RestZonePlace::At(30.0f, 12.0f, 500.0f, 50.0f), HubCaption::Settings,
+                               TitleFont);
+
+    RestZoneWidgets::Translated(
+        scene, panel.gameObject(), "SoundLabel", RestZonePlace::At(30.0f, 80.0f, 300.0f, 56.0f),
+        Dictionary::SettingsSoundLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
+    engine::Image& toggleBox = RestZoneWidgets::Panel(
+        scene, panel.gameObject(), "SoundToggle", RestZonePlace::At(410.0f, 80.0f, 120.0f, 56.0f), SlotColor);
+    menu.sound = &toggleBox.gameObject().AddComponent<engine::Toggle>();
+
+    BuildLanguageButtons(scene, panel.gameObject(), menu);
+
+    MenuButton(scene, panel.gameObject(), "BtnCredits", RestZonePlace::At(30.0f, 284.0f, 240.0f, 56.0f),
+               Dictionary::SettingsCreditsLabel, ButtonColor)
+        .onClick.AddListener([&menu] { menu.ToggleCreditPanel(); });
+    MenuButton(scene, panel.gameObject(), "BtnAbout", RestZonePlace::At(290.0f, 284.0f, 240.0f, 56.0f),
+               Dictionary::SettingsAboutLabel, ButtonColor)
+        .onClick.AddListener([&menu] { menu.ToggleAboutPanel(); });
+    MenuButton(scene, panel.gameObject(), "BtnExit", RestZonePlace::At(30.0f, 364.0f, 500.0f, 60.0f),
+               Dictionary::SettingsExitGameLabel, DangerColor)
+        .onClick.AddListener([&menu] { menu.ExitGame(); });
+    MenuButton(scene, panel.gameObject(), "BtnCloseSettings", RestZonePlace::At(30.0f, 448.0f, 500.0f, 60.0f),
+               Dictionary::OthersCloseLabel, ButtonColor)
+        .onClick.AddListener([&menu] { menu.TogglePanel(); });
+
+    // Inside the settings panel, so closing the menu takes them along.
+    menu.creditsPanel = &BuildTextPanel(scene, panel.gameObject(), "CreditsPanel", Dictionary::OthersCredits,
+                                        "BtnCloseCredits");
+    menu.creditsPanel->Find("BtnCloseCredits")->GetComponent<engine::Button>()->onClick.AddListener([&menu] {
+        menu.ToggleCreditPanel();
+    });
+    menu.aboutPanel =
+        &BuildTextPanel(scene, panel.gameObject(), "AboutPanel", Dictionary::OthersAbout, "BtnCloseAbout");
+    menu.aboutPanel->Find("BtnCloseAbout")->GetComponent<engine::Button>()->onClick.AddListener([&menu] {
+        menu.ToggleAboutPanel();
+    });
+
+    parts.hub.btnSettings->GetComponent<engine::Button>()->onClick.AddListener(
+        [&menu] { menu.TogglePanel(); });
+}

@@ -1,0 +1,121 @@
+#include "hub/baseUIManager.h"
+#include "scenes/RestZoneParts.h"
+#include "scenes/RestZoneTunables.h"
+#include "scenes/RestZoneWidgets.h"
+#include "texts/btnClickSound.h"
+
+#include <array>
+#include <string>
+
+using namespace RestZoneTunables;
+using Assets::Scriptts::Models::Dictionary;
+
+namespace {
+
+struct TalentSlot {
+    int id;
+    Dictionary name;
+    int tier;
+    int column;
+    int columns;
+};
+
+// The tree's five tiers, bottom tier first on screen.
+constexpr std::array<TalentSlot, 18> Tree{{
+    {1, Dictionary::TalentNamePowerGrowth, 0, 0, 4},
+    {2, Dictionary::TalentNameUndeadArmor, 0, 1, 4},
+    {5, Dictionary::TalentNameExpertCollector, 0, 2, 4},
+    {6, Dictionary::TalentNameBigSockets, 0, 3, 4},
+    {3, Dictionary::TalentNameDefensivePosition, 1, 0, 4},
+    {4, Dictionary::TalentNameAccurateShots, 1, 1, 4},
+    {7, Dictionary::TalentNameGoodAlchemist, 1, 2, 4},
+    {8, Dictionary::TalentNameBodyAndSoul, 1, 3, 4},
+    {9, Dictionary::TalentNameSoulDrain, 2, 0, 3},
+    {10, Dictionary::TalentNameTheBestDefense, 2, 1, 3},
+    {11, Dictionary::TalentNameSecondaryEffects, 2, 2, 3},
+    {12, Dictionary::TalentNameBloodIsLife, 3, 0, 4},
+    {13, Dictionary::TalentNameWinterHasCome, 3, 1, 4},
+    {14, Dictionary::TalentNameMasterShooter, 3, 2, 4},
+    {15, Dictionary::TalentNameBlessed, 3, 3, 4},
+    {16, Dictionary::TalentNameMasterOfDeath, 4, 0, 3},
+    {17, Dictionary::TalentNameMasterOfLife, 4, 1, 3},
+    {18, Dictionary::TalentNameMasterAlchemist, 4, 2, 3},
+}};
+
+constexpr float TreeWidth = 760.0f;
+constexpr float SlotWidth = 170.0f;
+constexpr float SlotHeight = 90.0f;
+constexpr float SlotPitch = 185.0f;
+constexpr float TierPitch = 104.0f;
+constexpr float TreeTop = 66.0f;
+
+RestZonePlace SlotPlace(const TalentSlot& slot) {
+    const float left = 20.0f + (TreeWidth - slot.columns * SlotPitch) / 2.0f + slot.column * SlotPitch;
+    // The first tier sits at the bottom, as a tree grows.
+    const float top = TreeTop + (4 - slot.tier) * TierPitch;
+    return RestZonePlace::At(left, top, SlotWidth, SlotHeight);
+}
+
+void BuildTalentButton(RestZoneParts& parts, engine::GameObject& panel, const TalentSlot& slot) {
+    engine::Button& button = RestZoneWidgets::Button(parts.scene, panel, "Talent" + std::to_string(slot.id),
+                                                     SlotPlace(slot), ButtonColor);
+    baseUIManager& hub = parts.hub;
+    const int id = slot.id;
+    button.onClick.AddListener([&hub, id] { hub.ShowTalentDescription(id); });
+    button.gameObject().AddComponent<btnClickSound>();
+    engine::Image& background =
+        RestZoneWidgets::Panel(parts.scene, button.gameObject(), "backGround",
+                               RestZonePlace::At(50.0f, 56.0f, 70.0f, 28.0f), SlotColor);
+    background.raycastTarget = false;
+    RestZoneWidgets::Text(parts.scene, background.gameObject(), "level",
+                          RestZonePlace::At(0.0f, 0.0f, 70.0f, 28.0f), "0", 20.0f);
+    RestZoneWidgets::Translated(parts.scene, button.gameObject(), "name",
+                                RestZonePlace::At(4.0f, 4.0f, SlotWidth - 8.0f, 50.0f), slot.name, 17.0f);
+    hub.talentsButons[static_cast<std::size_t>(slot.id - 1)] = &button.gameObject();
+}
+
+void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
+    engine::Scene& scene = parts.scene;
+    baseUIManager& hub = parts.hub;
+    engine::Image& box = RestZoneWidgets::Panel(scene, panel, "Description",
+                                                RestZonePlace::At(800.0f, 66.0f, 364.0f, 514.0f), BoxColor);
+    hub.description = &box.gameObject();
+    hub.talentTitle = &RestZoneWidgets::Text(scene, box.gameObject(), "TalentTitle",
+                                             RestZonePlace::At(12.0f, 10.0f, 340.0f, 48.0f), "", 26.0f);
+    hub.talentDescription = &RestZoneWidgets::Text(scene, box.gameObject(), "TalentDescription",
+                                                   RestZonePlace::At(12.0f, 64.0f, 340.0f, 200.0f), "",
+                                                   BodyFont, engine::TextAlignment::UpperLeft);
+    engine::Label& unlock = RestZoneWidgets::Text(scene, box.gameObject(), "TalentUnlock",
+                                                  RestZonePlace::At(12.0f, 272.0f, 340.0f, 150.0f), "", 18.0f,
+                                                  engine::TextAlignment::UpperLeft);
+    unlock.color = {1.0f, 0.55f, 0.45f, 1.0f};
+    hub.talentUnlock = &unlock;
+    engine::Button& up = RestZoneWidgets::CaptionButton(scene, box.gameObject(), "BtnTalentUp",
+                                                        RestZonePlace::At(72.0f, 440.0f, 220.0f, 56.0f),
+                                                        AccentColor, HubCaption::Upgrade, ButtonFont);
+    up.onClick.AddListener([&hub] { hub.UpgradeTalent(); });
+    up.gameObject().AddComponent<btnClickSound>().sound = GameSounds::TalentUp;
+    hub.btnTalentUp = &up;
+}
+
+} // namespace
+
+void BuildRestZoneTalentsPanel(RestZoneParts& parts) {
+    engine::Scene& scene = parts.scene;
+    engine::Image& panel = RestZoneWidgets::Panel(
+        scene, parts.ui, "TalentsPanel", RestZonePlace::At(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+    parts.hub.talentsPanel = &panel.gameObject();
+    RestZoneWidgets::Captioned(scene, panel.gameObject(), "Title",
+                               RestZonePlace::At(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Talents, TitleFont,
+                               engine::TextAlignment::MiddleLeft);
+    RestZoneWidgets::Captioned(scene, panel.gameObject(), "TalentPointsCaption",
+                               RestZonePlace::At(760.0f, 10.0f, 300.0f, 46.0f), HubCaption::TalentPoints,
+                               ButtonFont, engine::TextAlignment::MiddleRight);
+    parts.hub.talentPoints =
+        &RestZoneWidgets::Text(scene, panel.gameObject(), "TalentPoints",
+                               RestZonePlace::At(1070.0f, 10.0f, 94.0f, 46.0f), "0", TitleFont);
+    for (const TalentSlot& slot : Tree) {
+        BuildTalentButton(parts, panel.gameObject(), slot);
+    }
+    BuildDescription(parts, panel.gameObject());
+}
