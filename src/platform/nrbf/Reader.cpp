@@ -27,6 +27,7 @@ struct Fixup {
 };
 
 constexpr std::uint32_t kNone = 0xffffffffu;
+constexpr std::uint64_t kElementsPerByte = 16;
 
 // A reference from the object with index `owner` to the object with id `target`.
 struct Edge {
@@ -83,7 +84,8 @@ bool IsFixedSize(PrimitiveType type) {
 
 class Parser {
 public:
-    explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
+    explicit Parser(std::span<const std::uint8_t> bytes)
+        : bytes_(bytes), elementBudget_(bytes.size() * kElementsPerByte) {
         entries_.reserve(64);
         fixups_.reserve(128);
         edges_.reserve(128);
@@ -496,6 +498,11 @@ private:
             }
             classes_.push_back(info);
         }
+        if (info->members.size() > Left()) {
+            Fail("class " + info->name + " has " + std::to_string(info->members.size()) +
+                     " members but only " + std::to_string(Left()) + " bytes are left",
+                 at);
+        }
         auto object = std::make_shared<ClassObject>(std::move(info));
         std::uint32_t owner = kNone;
         if (topLevel || id > 0) {
@@ -536,7 +543,7 @@ private:
             elementType = strings ? TypeInfo::String() : TypeInfo::Object();
             shape = strings ? ArrayObject::Shape::SingleString : ArrayObject::Shape::SingleObject;
         }
-        CheckCount("array length", length, ElementSize(elementType), lengthAt);
+        CheckArrayLength(length, elementType, lengthAt);
         auto array = std::make_shared<ArrayObject>(shape, std::move(elementType));
         if (!topLevel) {
             AddEdge(id, at);
@@ -544,6 +551,28 @@ private:
         slot = Value::Ref(array);
         OwnerScope scope(*this, Register(id, array, at));
         ReadElements(*array, static_cast<std::size_t>(length));
+    }
+
+    // Null runs let an array be longer than its bytes, so object arrays may claim up to
+    // kElementsPerByte elements per byte left, within one budget for the whole stream.
+    void CheckArrayLength(std::int32_t length, const TypeInfo& elementType, std::size_t at) {
+        if (elementType.binaryType == BinaryType::Primitive) {
+            CheckCount("array length", length, MinimumSize(elementType.primitiveType), at);
+            return;
+        }
+        if (length < 0) {
+            Fail("array length " + std::to_string(length) + " is negative", at);
+        }
+        const auto claimed = static_cast<std::uint64_t>(length);
+        if (claimed > Left() * kElementsPerByte) {
+            Fail("array length " + std::to_string(length) + " exceeds the " + std::to_string(Left()) +
+                     " bytes left",
+                 at);
+        }
+        if (claimed > elementBudget_) {
+            Fail("array length " + std::to_string(length) + " exceeds what the stream can hold", at);
+        }
+        elementBudget_ -= claimed;
     }
 
     void ReadBinaryArrayShape() {
@@ -740,6 +769,7 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
     int depth_ = 0;
+    std::uint64_t elementBudget_;
     std::uint32_t owner_ = kNone;
     IdTable<std::int32_t> index_;
     std::vector<Entry> entries_;
