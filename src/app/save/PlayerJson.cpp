@@ -1,0 +1,296 @@
+#include "app/save/PlayerJson.h"
+
+#include "app/save/PlayerJsonError.h"
+#include "model/save/SaveFile.h"
+
+#include <limits>
+#include <set>
+
+namespace Assets::Scriptts::Models {
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+template <class E> OrderedJson EnumJson(E value) {
+    const std::string name = ToString(value);
+    if (name == std::to_string(static_cast<int>(value))) {
+        return static_cast<int>(value);
+    }
+    return name;
+}
+
+OrderedJson TextJson(const std::optional<std::string>& text) {
+    return text ? OrderedJson(*text) : OrderedJson(nullptr);
+}
+
+template <class K> OrderedJson PairsJson(const Map<K, int>& map) {
+    OrderedJson pairs = OrderedJson::array();
+    for (const auto& [key, value] : map) {
+        pairs.push_back({{"key", EnumJson(key)}, {"value", value}});
+    }
+    return pairs;
+}
+
+template <class K> OrderedJson MapBookkeeping(const Map<K, int>& map) {
+    return {{"Version", map.Version}, {"HashSize", map.HashSize}};
+}
+
+template <class T> OrderedJson ListBookkeeping(const List<T>& list) {
+    return {{"Capacity", list.Capacity}, {"_version", list.Version}};
+}
+
+OrderedJson TalentJson(const TalentsPlayer& t) {
+    return {{"Id", t.Id},
+            {"nameId", EnumJson(t.nameId)},
+            {"descriptionId", EnumJson(t.descriptionId)},
+            {"CurrentLevel", t.CurrentLevel},
+            {"MaxLevel", t.MaxLevel},
+            {"RankSet", t.RankSet},
+            {"unlockRequisit", TextJson(t.unlockRequisit)},
+            {"UnlockConditions", PairsJson(t.UnlockConditions)}};
+}
+
+OrderedJson Bookkeeping(const Player& p) {
+    OrderedJson conditions = OrderedJson::array();
+    for (const TalentsPlayer& t : p.Talents) {
+        conditions.push_back(MapBookkeeping(t.UnlockConditions));
+    }
+    return {{"Talents", ListBookkeeping(p.Talents)},
+            {"ZonesStatus", MapBookkeeping(p.ZonesStatus)},
+            {"Inventory", ListBookkeeping(p.Inventory)},
+            {"UnlockConditions", conditions}};
+}
+
+// The reading side: every value is looked up with its path, so a fault names its place.
+class Reader {
+public:
+    Reader(const Json& json, std::string path) : json_(json), path_(std::move(path)) {}
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw PlayerJsonError((path_.empty() ? std::string("the document") : path_) + ": " + what);
+    }
+
+    Reader Member(const std::string& name) const {
+        if (!json_.is_object()) {
+            Fail("expected an object");
+        }
+        const auto found = json_.find(name);
+        if (found == json_.end()) {
+            Fail("member " + name + " is missing");
+        }
+        return Reader(*found, path_.empty() ? name : path_ + "." + name);
+    }
+    bool Has(const std::string& name) const { return json_.is_object() && json_.contains(name); }
+
+    // Members beyond `known` are refused: a misspelt field would otherwise be dropped without a word.
+    void OnlyMembers(std::initializer_list<const char*> known) const {
+        const std::set<std::string> names(known.begin(), known.end());
+        for (const auto& item : json_.items()) {
+            if (!names.contains(item.key())) {
+                Fail("unknown member " + item.key());
+            }
+        }
+    }
+
+    std::size_t Size() const {
+        if (!json_.is_array()) {
+            Fail("expected an array");
+        }
+        return json_.size();
+    }
+    Reader At(std::size_t i) const { return Reader(json_[i], path_ + "[" + std::to_string(i) + "]"); }
+
+    int Int() const {
+        if (!json_.is_number_integer()) {
+            Fail("expected an integer, found " + json_.dump());
+        }
+        const auto value = json_.get<long long>();
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            Fail(json_.dump() + " is outside the 32-bit range");
+        }
+        return static_cast<int>(value);
+    }
+    bool Bool() const {
+        if (!json_.is_boolean()) {
+            Fail("expected true or false, found " + json_.dump());
+        }
+        return json_.get<bool>();
+    }
+    std::optional<std::string> Text() const {
+        if (json_.is_null()) {
+            return std::nullopt;
+        }
+        if (!json_.is_string()) {
+            Fail("expected a string or null, found " + json_.dump());
+        }
+        return json_.get<std::string>();
+    }
+    template <class E> E Enum() const {
+        if (json_.is_number_integer()) {
+            return static_cast<E>(Int());
+        }
+        E value{};
+        if (!json_.is_string() || !TryParse(json_.get<std::string>(), value)) {
+            Fail("expected a member name or a number, found " + json_.dump());
+        }
+        return value;
+    }
+
+private:
+    const Json& json_;
+    std::string path_;
+};
+
+template <class K> Map<K, int> PairsFrom(const Reader& r) {
+    Map<K, int> map;
+    for (std::size_t i = 0; i < r.Size(); ++i) {
+        const Reader pair = r.At(i);
+        pair.OnlyMembers({"key", "value"});
+        const K key = pair.Member("key").Enum<K>();
+        if (map.ContainsKey(key)) {
+            pair.Fail("key " + ToString(key) + " appears twice");
+        }
+        map.Add(key, pair.Member("value").Int());
+    }
+    return map;
+}
+
+TalentsPlayer TalentFrom(const Reader& r) {
+    r.OnlyMembers({"Id", "nameId", "descriptionId", "CurrentLevel", "MaxLevel", "RankSet", "unlockRequisit",
+                   "UnlockConditions"});
+    TalentsPlayer t(r.Member("nameId").Enum<Dictionary>(), r.Member("descriptionId").Enum<Dictionary>());
+    t.Id = r.Member("Id").Int();
+    t.CurrentLevel = r.Member("CurrentLevel").Int();
+    t.MaxLevel = r.Member("MaxLevel").Int();
+    t.RankSet = r.Member("RankSet").Int();
+    t.unlockRequisit = r.Member("unlockRequisit").Text();
+    t.UnlockConditions = PairsFrom<TalentsTypes>(r.Member("UnlockConditions"));
+    return t;
+}
+
+ItemDrop ItemFrom(const Reader& r) {
+    r.OnlyMembers({"Id", "Quantity"});
+    return ItemDrop(r.Member("Id").Enum<ItemTypes>(), r.Member("Quantity").Int());
+}
+
+template <class T> void ApplyList(const Reader& r, List<T>& list) {
+    r.OnlyMembers({"Capacity", "_version"});
+    const int capacity = r.Member("Capacity").Int();
+    if (capacity < list.Count()) {
+        r.Fail("Capacity " + std::to_string(capacity) + " is below the count " +
+               std::to_string(list.Count()));
+    }
+    list.Capacity = capacity;
+    list.Version = r.Member("_version").Int();
+}
+
+template <class K> void ApplyMap(const Reader& r, Map<K, int>& map) {
+    r.OnlyMembers({"Version", "HashSize"});
+    const int hashSize = r.Member("HashSize").Int();
+    if (hashSize < 0 || (hashSize == 0 && !map.Empty())) {
+        r.Fail("HashSize " + std::to_string(hashSize) + " cannot hold " + std::to_string(map.Count()) +
+               " entries");
+    }
+    map.Version = r.Member("Version").Int();
+    map.HashSize = hashSize;
+}
+
+void ApplyBookkeeping(const Reader& r, Player& p) {
+    r.OnlyMembers({"Talents", "ZonesStatus", "Inventory", "UnlockConditions"});
+    ApplyList(r.Member("Talents"), p.Talents);
+    ApplyMap(r.Member("ZonesStatus"), p.ZonesStatus);
+    ApplyList(r.Member("Inventory"), p.Inventory);
+    const Reader conditions = r.Member("UnlockConditions");
+    if (conditions.Size() != static_cast<std::size_t>(p.Talents.Count())) {
+        conditions.Fail("expected one entry per talent (" + std::to_string(p.Talents.Count()) + ")");
+    }
+    for (int i = 0; i < p.Talents.Count(); ++i) {
+        ApplyMap(conditions.At(static_cast<std::size_t>(i)), p.Talents[i].UnlockConditions);
+    }
+}
+
+void FieldsFrom(const Reader& r, Player& p) {
+    p.LastVersion = r.Member("LastVersion").Int();
+    p.SelectedLanguage = r.Member("SelectedLanguage").Enum<Culture>();
+    p.EnableSound = r.Member("EnableSound").Bool();
+    const Reader talents = r.Member("Talents");
+    for (std::size_t i = 0; i < talents.Size(); ++i) {
+        p.Talents.Add(TalentFrom(talents.At(i)));
+    }
+    p.ZonesStatus = PairsFrom<ZoneTypes>(r.Member("ZonesStatus"));
+    const Reader inventory = r.Member("Inventory");
+    for (std::size_t i = 0; i < inventory.Size(); ++i) {
+        p.Inventory.Add(ItemFrom(inventory.At(i)));
+    }
+    p.Name = r.Member("Name").Text();
+    p.Level = r.Member("Level").Int();
+    p.CurrentExp = r.Member("CurrentExp").Int();
+    p.CurrentHealth = r.Member("CurrentHealth").Int();
+    p.CurrentMana = r.Member("CurrentMana").Int();
+    p.CarriedHealthPotions = r.Member("CarriedHealthPotions").Int();
+    p.CarriedManaPotions = r.Member("CarriedManaPotions").Int();
+    p.IsAlive = r.Member("IsAlive").Bool();
+    p.SpellFreeShotsAvailable = r.Member("SpellFreeShotsAvailable").Int();
+    p.IsBlessed = r.Member("IsBlessed").Bool();
+    p.MasterOfLifeAvailableCharges = r.Member("MasterOfLifeAvailableCharges").Int();
+}
+
+} // namespace
+
+OrderedJson PlayerJson::ToJson(const SavedPlayer& saved) {
+    const Player& p = *saved.player;
+    OrderedJson talents = OrderedJson::array();
+    for (const TalentsPlayer& t : p.Talents) {
+        talents.push_back(TalentJson(t));
+    }
+    OrderedJson inventory = OrderedJson::array();
+    for (const ItemDrop& row : p.Inventory) {
+        inventory.push_back({{"Id", EnumJson(row.Id)}, {"Quantity", row.Quantity}});
+    }
+    return {{"library", saved.library},
+            {"LastVersion", p.LastVersion},
+            {"SelectedLanguage", EnumJson(p.SelectedLanguage)},
+            {"EnableSound", p.EnableSound},
+            {"Talents", talents},
+            {"ZonesStatus", PairsJson(p.ZonesStatus)},
+            {"Inventory", inventory},
+            {"Name", TextJson(p.Name)},
+            {"Level", p.Level},
+            {"CurrentExp", p.CurrentExp},
+            {"CurrentHealth", p.CurrentHealth},
+            {"CurrentMana", p.CurrentMana},
+            {"CarriedHealthPotions", p.CarriedHealthPotions},
+            {"CarriedManaPotions", p.CarriedManaPotions},
+            {"IsAlive", p.IsAlive},
+            {"SpellFreeShotsAvailable", p.SpellFreeShotsAvailable},
+            {"IsBlessed", p.IsBlessed},
+            {"MasterOfLifeAvailableCharges", p.MasterOfLifeAvailableCharges},
+            {"bookkeeping", Bookkeeping(p)}};
+}
+
+SavedPlayer PlayerJson::FromJson(const Json& json) {
+    const Reader r(json, "");
+    if (!json.is_object()) {
+        r.Fail("expected an object");
+    }
+    r.OnlyMembers({"library", "LastVersion", "SelectedLanguage", "EnableSound", "Talents", "ZonesStatus",
+                   "Inventory", "Name", "Level", "CurrentExp", "CurrentHealth", "CurrentMana",
+                   "CarriedHealthPotions", "CarriedManaPotions", "IsAlive", "SpellFreeShotsAvailable",
+                   "IsBlessed", "MasterOfLifeAvailableCharges", "bookkeeping"});
+    SavedPlayer saved{std::make_shared<Player>(Player::Blank{}), SaveFile::DefaultLibrary()};
+    if (r.Has("library")) {
+        const auto library = r.Member("library").Text();
+        if (!library || library->empty()) {
+            r.Member("library").Fail("expected a library name");
+        }
+        saved.library = *library;
+    }
+    FieldsFrom(r, *saved.player);
+    if (r.Has("bookkeeping")) {
+        ApplyBookkeeping(r.Member("bookkeeping"), *saved.player);
+    }
+    return saved;
+}
+
+} // namespace Assets::Scriptts::Models
