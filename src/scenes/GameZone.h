@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+inline constexpr const char* GameZoneSceneName = "GameZone";
+
+// Builds the crypt run: seven crypts with their spawn points, the hero, the camera, the run interface,
+// the transition overlay and the sounds.
+void BuildGameZone(engine::Scene& scene);
+// Registers BuildGameZone under "GameZone" with the engine's scene manager.
+void RegisterGameZone();

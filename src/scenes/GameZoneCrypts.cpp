@@ -1,0 +1,146 @@
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Scene.h"
+#include "run/sceneController.h"
+#include "run/spawnerManager.h"
+#include "run/zoneManager.h"
+#include "scenes/GameZoneParts.h"
+#include "scenes/GameZoneTunables.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
+using namespace GameZoneTunables;
+
+namespace {
+
+// A solid, drawn box: floor, wall or pillar.
+void Block(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const glm::vec3& centre,
+           const glm::vec3& size, const glm::vec4& color,
+           engine::PrimitiveType shape = engine::PrimitiveType::Box) {
+    engine::GameObject& block = scene.CreateObject(name, &parent);
+    block.transform().localPosition = centre;
+    block.AddComponent<engine::BoxCollider>().size = size;
+    auto& renderer = block.AddComponent<engine::MeshRenderer>();
+    renderer.primitive = shape;
+    renderer.color = color;
+    renderer.offset = glm::scale(glm::mat4{1.0f}, size);
+}
+
+void BuildRoom(engine::Scene& scene, engine::GameObject& crypt, const CryptLook& look) {
+    const float h = look.halfSize;
+    const float t = WallThickness;
+    Block(scene, crypt, "Floor", {0.0f, -0.5f, 0.0f}, {2.0f * h + 2.0f * t, 1.0f, 2.0f * h + 2.0f * t},
+          look.floor);
+    const float y = WallHeight * 0.5f;
+    Block(scene, crypt, "WallNorth", {0.0f, y, h + t * 0.5f}, {2.0f * h + 2.0f * t, WallHeight, t},
+          look.wall);
+    Block(scene, crypt, "WallSouth", {0.0f, y, -h - t * 0.5f}, {2.0f * h + 2.0f * t, WallHeight, t},
+          look.wall);
+    Block(scene, crypt, "WallEast", {h + t * 0.5f, y, 0.0f}, {t, WallHeight, 2.0f * h}, look.wall);
+    Block(scene, crypt, "WallWest", {-h - t * 0.5f, y, 0.0f}, {t, WallHeight, 2.0f * h}, look.wall);
+}
+
+// Pillars stand in rows along the side walls, clear of the spawn points and the middle.
+void BuildPillars(engine::Scene& scene, engine::GameObject& crypt, const CryptLook& look) {
+    const float x = look.halfSize - 3.5f;
+    for (int i = 0; i < look.pillarsPerSide; ++i) {
+        const float z = -look.halfSize + 4.0f +
+                        static_cast<float>(i) * (2.0f * look.halfSize - 8.0f) /
+                            static_cast<float>(std::max(1, look.pillarsPerSide - 1));
+        const glm::vec3 size{0.9f, WallHeight, 0.9f};
+        Block(scene, crypt, "PillarWest" + std::to_string(i), {-x, WallHeight * 0.5f, z}, size, look.pillar,
+              engine::PrimitiveType::Cylinder);
+        Block(scene, crypt, "PillarEast" + std::to_string(i), {x, WallHeight * 0.5f, z}, size, look.pillar,
+              engine::PrimitiveType::Cylinder);
+    }
+}
+
+void BuildLights(engine::Scene& scene, engine::GameObject& crypt, const CryptLook& look) {
+    engine::GameObject& sun = scene.CreateObject("Light", &crypt);
+    sun.transform().localRotation = glm::angleAxis(glm::radians(60.0f), glm::vec3{1.0f, 0.0f, 0.0f}) *
+                                    glm::angleAxis(glm::radians(-30.0f), glm::vec3{0.0f, 1.0f, 0.0f});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.color = look.light;
+    light.intensity = look.lightIntensity * 0.6f;
+    const float c = look.halfSize - 1.0f;
+    const std::vector<glm::vec3> torches{{-c, 2.5f, c}, {c, 2.5f, c}, {-c, 2.5f, -c}, {c, 2.5f, -c}};
+    for (std::size_t i = 0; i < torches.size(); ++i) {
+        engine::GameObject& torch = scene.CreateObject("Torch" + std::to_string(i), &crypt);
+        torch.transform().localPosition = torches[i];
+        auto& point = torch.AddComponent<engine::Light>();
+        point.type = engine::Light::Type::Point;
+        point.color = look.light;
+        point.intensity = look.lightIntensity;
+        point.range = look.halfSize * 1.5f;
+        auto& flame = torch.AddComponent<engine::MeshRenderer>();
+        flame.primitive = engine::PrimitiveType::Sphere;
+        flame.color = glm::vec4{look.light, 1.0f};
+        flame.emissive = 1.0f;
+        flame.offset = glm::scale(glm::mat4{1.0f}, glm::vec3{0.3f});
+    }
+}
+
+std::vector<glm::vec3> SpawnPositions(const CryptLook& look) {
+    const float e = look.halfSize - SpawnInset;
+    return {{-e, BodyCentreY, e},
+            {e, BodyCentreY, e},
+            {0.0f, BodyCentreY, e},
+            {-e, BodyCentreY, 0.0f},
+            {e, BodyCentreY, 0.0f}};
+}
+
+std::vector<engine::Template> SpawnList(const GameZoneParts& parts, const std::vector<MonsterTypes>& kinds) {
+    std::vector<engine::Template> list;
+    for (MonsterTypes kind : kinds) {
+        list.push_back(parts.monsters[static_cast<std::size_t>(kind)]);
+    }
+    // The spawner never draws the last of two or more entries; an empty one there lets every kind come.
+    if (list.size() >= 2) {
+        list.emplace_back();
+    }
+    return list;
+}
+
+engine::GameObject& BuildSpawnGroup(GameZoneParts& parts, engine::GameObject& spawners, int level,
+                                    const CryptLook& look, const Roster& roster) {
+    engine::GameObject& group = parts.scene.CreateObject("Level" + std::to_string(level), &spawners);
+    group.SetActive(false);
+    const Rhythm& rhythm = LevelRhythm[static_cast<std::size_t>(level)];
+    const auto positions = SpawnPositions(look);
+    const auto& kinds = roster[static_cast<std::size_t>(LevelBand(level))];
+    for (int i = 0; i < rhythm.spawnPoints && i < static_cast<int>(positions.size()); ++i) {
+        engine::GameObject& point = parts.scene.CreateObject("Spawn" + std::to_string(i), &group);
+        point.transform().localPosition = positions[static_cast<std::size_t>(i)];
+        auto& spawner = point.AddComponent<spawnerManager>();
+        spawner.MonstersToSpawn = SpawnList(parts, kinds);
+        spawner.spawnDelay = rhythm.spawnDelay;
+    }
+    return group;
+}
+
+} // namespace
+
+void BuildGameZoneCrypts(GameZoneParts& parts) {
+    const auto rosters = CryptRosters();
+    for (int crypt = 0; crypt < static_cast<int>(CryptLooks.size()); ++crypt) {
+        const CryptLook& look = CryptLooks[static_cast<std::size_t>(crypt)];
+        engine::GameObject& object = parts.scene.CreateObject("Crypt" + std::to_string(crypt));
+        object.SetActive(false);
+        BuildRoom(parts.scene, object, look);
+        BuildPillars(parts.scene, object, look);
+        BuildLights(parts.scene, object, look);
+        engine::GameObject& spawners = parts.scene.CreateObject("Spawners", &object);
+        auto& manager = object.AddComponent<zoneManager>();
+        manager.zoneId = crypt;
+        for (int level = 0; level < static_cast<int>(LevelRhythm.size()); ++level) {
+            manager.spawners.push_back(
+                &BuildSpawnGroup(parts, spawners, level, look, rosters[static_cast<std::size_t>(crypt)]));
+        }
+        parts.controller->zones.push_back(&object);
+    }
+}

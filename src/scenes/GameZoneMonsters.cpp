@@ -1,0 +1,103 @@
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/CapsuleCollider.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Rigidbody.h"
+#include "engine/Scene.h"
+#include "engine/Slider.h"
+#include "engine/SphereCollider.h"
+#include "model/MonsterTypes.h"
+#include "run/BillBoard.h"
+#include "run/MonsterManager.h"
+#include "run/Walk.h"
+#include "scenes/GameZoneParts.h"
+#include "scenes/GameZoneTunables.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <string>
+
+using namespace GameZoneTunables;
+
+namespace {
+
+// Walk to the hero, swing while the hero is in reach, fall when dead.
+std::shared_ptr<const engine::AnimatorController> MonsterController(const MonsterLook& look) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "Monster" + Assets::Scriptts::Models::ToString(look.type);
+    controller->defaultState = "Walk";
+    controller->AddState("Walk", 1.0f, true).AddBehaviour<Walk>();
+    controller->AddState("Attack", look.attackSeconds, true).AddEvent(look.strikeAt, "DoDamage");
+    controller->AddState("Death", CorpseSeconds, false);
+    controller->AddTransition("Walk", "Attack", "Attack");
+    controller->AddTransition("Attack", "Walk", "Walk");
+    controller->AddAnyStateTransition("Death", "Death");
+    controller->transitions.back().canTransitionToSelf = false;
+    return controller;
+}
+
+glm::mat4 BoxOffset(const glm::vec3& centre, const glm::vec3& size) {
+    return glm::scale(glm::translate(glm::mat4{1.0f}, centre), size);
+}
+
+engine::GameObject* BuildMonster(engine::Scene& scene, engine::GameObject& parent, const MonsterLook& look,
+                                 const std::shared_ptr<const engine::AnimatorController>& controller) {
+    engine::GameObject& monster =
+        scene.CreateObject("Monster" + Assets::Scriptts::Models::ToString(look.type), &parent);
+    monster.tag = "Monster";
+    // Feet on the floor while the root stands at the hero's centre height.
+    const glm::vec3 bodyCentre{0.0f, look.size.y * 0.5f - BodyCentreY, 0.0f};
+
+    auto& body = monster.AddComponent<engine::Rigidbody>();
+    body.isKinematic = true;
+    body.freezeRotation = true;
+    auto& collider = monster.AddComponent<engine::CapsuleCollider>();
+    collider.radius = look.size.x * 0.5f;
+    collider.height = look.size.y;
+    collider.center = bodyCentre;
+    auto& renderer = monster.AddComponent<engine::MeshRenderer>();
+    renderer.primitive = engine::PrimitiveType::Capsule;
+    renderer.color = look.color;
+    renderer.offset = BoxOffset(bodyCentre, look.size);
+
+    engine::GameObject& eyes = scene.CreateObject("Eyes", &monster);
+    eyes.transform().localPosition = {0.0f, look.size.y * 0.82f - BodyCentreY, look.size.z * 0.45f};
+    auto& eyesRenderer = eyes.AddComponent<engine::MeshRenderer>();
+    eyesRenderer.primitive = engine::PrimitiveType::Box;
+    eyesRenderer.color = {1.0f, 0.25f, 0.1f, 1.0f};
+    eyesRenderer.emissive = 1.0f;
+    eyesRenderer.offset = BoxOffset({0.0f, 0.0f, 0.0f}, {look.size.x * 0.5f, 0.08f, 0.05f});
+
+    engine::GameObject& reachObject = scene.CreateObject("Reach", &monster);
+    auto& reach = reachObject.AddComponent<engine::SphereCollider>();
+    reach.isTrigger = true;
+
+    engine::GameObject& bar = scene.CreateObject("HealthBar", &monster);
+    bar.transform().localPosition = {0.0f, look.size.y - BodyCentreY + 0.45f, 0.0f};
+    bar.transform().localScale = {MonsterBarWidth, 0.12f, 1.0f};
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.fillColor = HealthColor;
+    bar.AddComponent<BillBoard>();
+
+    monster.AddComponent<engine::Animator>().controller = controller;
+    auto& manager = monster.AddComponent<MonsterManager>();
+    manager.monsterType = look.type;
+    manager.HealthBar = &bar;
+    manager.reach = &reach;
+    manager.slowSeconds = SlowSeconds;
+    manager.slowestSpeedShare = SlowestSpeedShare;
+    return &monster;
+}
+
+} // namespace
+
+void BuildGameZoneMonsters(GameZoneParts& parts) {
+    for (const MonsterLook& look : MonsterLooks) {
+        auto controller = MonsterController(look);
+        parts.monsters[static_cast<std::size_t>(look.type)] =
+            engine::Template([look, controller](engine::Scene& scene, engine::GameObject& parent) {
+                return BuildMonster(scene, parent, look, controller);
+            });
+    }
+}
