@@ -184,16 +184,24 @@ TEST_F(PlayerStatsTest, UpdateExpRaisesAtMostOneLevelPerCall) {
     };
     struct Case {
         const char* name;
+        int startLevel;
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"exactly enough", {{100, 2, 0, 1}}},
-        {"one short", {{99, 1, 99, 0}}},
-        {"far beyond waits for the next call", {{400, 2, 300, 1}, {0, 3, 150, 2}, {0, 3, 150, 2}}},
-        {"accumulates", {{60, 1, 60, 0}, {40, 2, 0, 1}, {149, 2, 149, 1}, {1, 3, 0, 2}}},
+        {"exactly enough", 1, {{100, 2, 0, 1}}},
+        {"one short", 1, {{99, 1, 99, 0}}},
+        {"far beyond waits for the next call", 1, {{400, 2, 300, 1}, {0, 3, 150, 2}, {0, 3, 150, 2}}},
+        {"accumulates", 1, {{60, 1, 60, 0}, {40, 2, 0, 1}, {149, 2, 149, 1}, {1, 3, 0, 2}}},
+        // The threshold is that of the level before the call: 300 at level 5, then 350, then 400.
+        {"threshold of the current level", 5, {{299, 5, 299, 0}, {1, 6, 0, 1}}},
+        {"one level per call, any amount",
+         5,
+         {{1000, 6, 700, 1}, {0, 7, 350, 2}, {0, 7, 350, 2}, {50, 8, 0, 3}}},
+        {"a negative amount only lowers the experience", 1, {{-30, 1, -30, 0}, {130, 2, 0, 1}}},
     };
     for (const auto& c : cases) {
         GameManager::Player = DataManagement::CreateNewPlayer();
+        player().Level = c.startLevel;
         for (const auto& s : c.steps) {
             player().UpdateExp(s.amount);
             EXPECT_EQ(player().Level, s.level) << c.name;

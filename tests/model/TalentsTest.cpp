@@ -113,6 +113,75 @@ TEST_F(TalentsTest, RequisiteTextInBothLanguages) {
               "Requiere:\n-15 puntos en 'Cuerpo y Alma'\n-5 puntos en 'Poder Creciente'");
 }
 
+// Every talent of a new player, in tree order: its requisite text (empty for the six open ones) in both
+// languages; the conditions appear in their insertion order, with the prerequisites' names.
+TEST_F(TalentsTest, RequisiteTextOfEveryTalentOfANewPlayer) {
+    struct Case {
+        T id;
+        const char* english;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {T::PowerGrowth, "", ""},
+        {T::UndeadArmor, "", ""},
+        {T::ExpertCollector, "", ""},
+        {T::BigSockets, "", ""},
+        {T::DefensivePosition, "Requires:\n-10 points on 'Undead Armor'",
+         "Requiere:\n-10 puntos en 'Armadura de Hueso'"},
+        {T::AccurateShots, "Requires:\n-10 points on 'Power Growth'",
+         "Requiere:\n-10 puntos en 'Poder Creciente'"},
+        {T::GoodAlchemist, "Requires:\n-5 points on 'Big Pockets'",
+         "Requiere:\n-5 puntos en 'Bolsillos Extra'"},
+        {T::BodyAndSoul, "", ""},
+        {T::SoulDrain, "Requires:\n-15 points on 'Body and Soul'\n-5 points on 'Power Growth'",
+         "Requiere:\n-15 puntos en 'Cuerpo y Alma'\n-5 puntos en 'Poder Creciente'"},
+        {T::TheBestDefense, "Requires:\n-3 points on 'Defensive Position'\n-10 points on 'Power Growth'",
+         "Requiere:\n-3 puntos en 'Posición Defensiva'\n-10 puntos en 'Poder Creciente'"},
+        {T::SecondaryEffects, "Requires:\n-5 points on 'Good Alchemist'",
+         "Requiere:\n-5 puntos en 'Alquimista Experto'"},
+        {T::BloodIsLife,
+         "Requires:\n-20 points on 'Power Growth'\n-5 points on 'Undead Armor'\n-10 points on 'Body and "
+         "Soul'",
+         "Requiere:\n-20 puntos en 'Poder Creciente'\n-5 puntos en 'Armadura de Hueso'\n-10 puntos en "
+         "'Cuerpo y "
+         "Alma'"},
+        {T::WinterHasCome, "", ""},
+        {T::MasterShooter, "Requires:\n-40 points on 'Power Growth'\n-2 points on 'Accurate Shots'",
+         "Requiere:\n-40 puntos en 'Poder Creciente'\n-2 puntos en 'Disparos Precisos'"},
+        {T::Blessed,
+         "Requires:\n-15 points on 'Undead Armor'\n-20 points on 'Body and Soul'\n-3 points on 'Defensive "
+         "Position'\n-3 points on 'The Best Defense'",
+         "Requiere:\n-15 puntos en 'Armadura de Hueso'\n-20 puntos en 'Cuerpo y Alma'\n-3 puntos en "
+         "'Posición "
+         "Defensiva'\n-3 puntos en 'La Mejor Defensa...'"},
+        {T::MasterOfDeath, "Requires:\n-25 points on 'Power Growth'\n-5 points on 'Master Shooter'",
+         "Requiere:\n-25 puntos en 'Poder Creciente'\n-5 puntos en 'Maestro Tirador'"},
+        {T::MasterOfLife, "Requires:\n-25 points on 'Undead Armor'\n-3 points on 'Defensive Position'",
+         "Requiere:\n-25 puntos en 'Armadura de Hueso'\n-3 puntos en 'Posición Defensiva'"},
+        {T::MasterAlchemist,
+         "Requires:\n-15 points on 'Big Pockets'\n-5 points on 'Good Alchemist'\n-3 points on 'Expert "
+         "Collector'",
+         "Requiere:\n-15 puntos en 'Bolsillos Extra'\n-5 puntos en 'Alquimista Experto'\n-3 puntos en "
+         "'Recolector Experto'"},
+    };
+    ASSERT_EQ(std::size(cases), 18u);
+    for (int i = 0; i < 18; ++i) {
+        const Case& c = cases[i];
+        auto& t = player().Talents[i];
+        ASSERT_EQ(t.Id, int(c.id)) << "row " << i;
+        player().SelectedLanguage = Culture::English;
+        EXPECT_EQ(t.UnlockRequisit(), c.english) << ToString(c.id);
+        player().SelectedLanguage = Culture::Spanish;
+        EXPECT_EQ(t.UnlockRequisit(), c.spanish) << ToString(c.id);
+        EXPECT_EQ(t.IsLocked(), *c.english != '\0') << ToString(c.id);
+        if (*c.english == '\0') {
+            EXPECT_FALSE(t.unlockRequisit.has_value()) << ToString(c.id);
+        } else {
+            EXPECT_EQ(t.unlockRequisit, c.spanish) << ToString(c.id) << ": the last text built is kept";
+        }
+    }
+}
+
 TEST_F(TalentsTest, RequisiteListsEveryConditionMetOrNot) {
     player().SelectedLanguage = Culture::English;
     SetTalent(T::UndeadArmor, 15);

@@ -83,16 +83,39 @@ TEST_F(ZonesTest, UpdateZoneLevelStopsAtTheMaximum) {
     EXPECT_EQ(player().ZonesStatus.Version, version + 1);
 }
 
+// Every crypt in table order: the level-5 prerequisite named in both languages, or nothing for the two
+// crypts open from the start. Cript4 and Cript5 name crypts whose names are empty.
 TEST_F(ZonesTest, RequisiteDescriptions) {
+    struct Case {
+        Z id;
+        const char* english;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {Z::CriptSkeletons, "", ""},
+        {Z::CriptBeasts, "Unlock when reach the level 5 of the The Castle.",
+         "Se desbloquea al completar el nivel 5 de la El Castillo."},
+        {Z::Cript2, "Unlock when reach the level 5 of the The Castle.",
+         "Se desbloquea al completar el nivel 5 de la El Castillo."},
+        {Z::Cript3, "Unlock when reach the level 5 of the Beasts Cript.",
+         "Se desbloquea al completar el nivel 5 de la Cripta de las Bestias."},
+        {Z::Cript4, "Unlock when reach the level 5 of the .",
+         "Se desbloquea al completar el nivel 5 de la ."},
+        {Z::Cript5, "Unlock when reach the level 5 of the .",
+         "Se desbloquea al completar el nivel 5 de la ."},
+        {Z::Cript6, "", ""},
+    };
+    for (const auto& c : cases) {
+        player().SelectedLanguage = Culture::English;
+        EXPECT_EQ(zone(c.id).UnlockRequisitDescription(), c.english) << ToString(c.id);
+        player().SelectedLanguage = Culture::Spanish;
+        EXPECT_EQ(zone(c.id).UnlockRequisitDescription(), c.spanish) << ToString(c.id);
+    }
+    // The text does not depend on the crypt levels.
+    SetLevel(Z::CriptSkeletons, 10);
     player().SelectedLanguage = Culture::English;
     EXPECT_EQ(zone(Z::CriptBeasts).UnlockRequisitDescription(),
               "Unlock when reach the level 5 of the The Castle.");
-    EXPECT_EQ(zone(Z::Cript4).UnlockRequisitDescription(), "Unlock when reach the level 5 of the .");
-    EXPECT_EQ(zone(Z::CriptSkeletons).UnlockRequisitDescription(), "");
-    EXPECT_EQ(zone(Z::Cript6).UnlockRequisitDescription(), "");
-    player().SelectedLanguage = Culture::Spanish;
-    EXPECT_EQ(zone(Z::Cript3).UnlockRequisitDescription(),
-              "Se desbloquea al completar el nivel 5 de la Cripta de las Bestias.");
 }
 
 TEST_F(ZonesTest, NamesOfTheUnwrittenCryptsAreEmptyInBothLanguages) {
