@@ -204,6 +204,16 @@ const Damage kDamage[] = {
          return s.Bytes();
      },
      "array length 2147483647 exceeds the 14 bytes left at offset 22"},
+    {"NullArraysBeyondTheElementBudget",
+     [] {
+         NrbfStreamBuilder s;
+         s.Header();
+         for (int i = 1; i <= 20; ++i) {
+             s.ObjectArray(i, 60000).U8(14).I32(60000);
+         }
+         return s.End().Bytes();
+     },
+     "array length 60000 exceeds the"},
     {"NegativeArrayLength", [] { return NrbfStreamBuilder().Header().ObjectArray(1, -1).End().Bytes(); },
      "array length -1 is negative at offset 22"},
     {"HugePrimitiveArray",

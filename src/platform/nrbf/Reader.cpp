@@ -27,7 +27,9 @@ struct Fixup {
 };
 
 constexpr std::uint32_t kNone = 0xffffffffu;
+// Elements all object arrays of a stream may hold: plenty for any save, bounded memory for any input.
 constexpr std::uint64_t kElementsPerByte = 16;
+constexpr std::uint64_t kElementAllowance = 65536;
 
 // A reference from the object with index `owner` to the object with id `target`.
 struct Edge {
@@ -85,7 +87,7 @@ bool IsFixedSize(PrimitiveType type) {
 class Parser {
 public:
     explicit Parser(std::span<const std::uint8_t> bytes)
-        : bytes_(bytes), elementBudget_(bytes.size() * kElementsPerByte) {
+        : bytes_(bytes), elementBudget_(bytes.size() * kElementsPerByte + kElementAllowance) {
         entries_.reserve(64);
         fixups_.reserve(128);
         edges_.reserve(128);
@@ -553,8 +555,8 @@ private:
         ReadElements(*array, static_cast<std::size_t>(length));
     }
 
-    // Null runs let an array be longer than its bytes, so object arrays may claim up to
-    // kElementsPerByte elements per byte left, within one budget for the whole stream.
+    // Null runs let an object array be far longer than its bytes (five bytes for any run), so
+    // object arrays share one element budget per stream instead of a bound per byte.
     void CheckArrayLength(std::int32_t length, const TypeInfo& elementType, std::size_t at) {
         if (elementType.binaryType == BinaryType::Primitive) {
             CheckCount("array length", length, MinimumSize(elementType.primitiveType), at);
@@ -564,13 +566,10 @@ private:
             Fail("array length " + std::to_string(length) + " is negative", at);
         }
         const auto claimed = static_cast<std::uint64_t>(length);
-        if (claimed > Left() * kElementsPerByte) {
+        if (claimed > elementBudget_) {
             Fail("array length " + std::to_string(length) + " exceeds the " + std::to_string(Left()) +
                      " bytes left",
                  at);
-        }
-        if (claimed > elementBudget_) {
-            Fail("array length " + std::to_string(length) + " exceeds what the stream can hold", at);
         }
         elementBudget_ -= claimed;
     }
