@@ -1,3 +1,5 @@
+#include "platform/nrbf/ArrayObject.h"
+#include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/FormatError.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <vector>
 
 namespace {
@@ -64,6 +67,49 @@ TEST(NrbfRoundTrip, EveryReferenceStreamIsWrittenBackByteForByte) {
     for (const auto& path : paths) {
         ExpectRoundTrip(path);
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace platform::nrbf;
+
+const ClassObject& ClassAt(const Value& value) {
+    EXPECT_NE(value.object, nullptr);
+    EXPECT_EQ(value.object->GetKind(), Object::Kind::Class);
+    return static_cast<const ClassObject&>(*value.object);
+}
+
+TEST(NrbfNewRecord, ReadsThePlayerGraphWithNestedEnumsAndOneSharedComparer) {
+    const auto root = Reader::Read(Load(fs::path(NRBF_DATA_DIR) / "new.pj"));
+    ASSERT_EQ(root->GetKind(), Object::Kind::Class);
+    const auto& player = static_cast<const ClassObject&>(*root);
+    EXPECT_EQ(player.Info().name, "Assets.Scriptts.Models.Player");
+    EXPECT_EQ(player.Info().library, "GameModel, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    ASSERT_EQ(player.Values().size(), 17u);
+    EXPECT_EQ(player.Find("<Level>k__BackingField")->primitive.AsInt32(), 1);
+    EXPECT_TRUE(player.Find("<EnableSound>k__BackingField")->primitive.AsBoolean());
+    EXPECT_TRUE(player.Find("<Name>k__BackingField")->IsNull());
+
+    const Value& language = *player.Find("<SelectedLanguage>k__BackingField");
+    EXPECT_EQ(language.kind, Value::Kind::Nested);
+    EXPECT_EQ(ClassAt(language).Find("value__")->primitive.AsInt32(), 0);
+
+    const auto& talents = ClassAt(*player.Find("<Talents>k__BackingField"));
+    EXPECT_EQ(talents.Find("_size")->primitive.AsInt32(), 18);
+    const auto& items = static_cast<const ArrayObject&>(*talents.Find("_items")->object);
+    ASSERT_EQ(items.Elements().size(), 32u);
+    EXPECT_TRUE(items.Elements()[18].IsNull());
+
+    std::set<const Object*> comparers;
+    for (std::size_t i = 0; i < 18; ++i) {
+        const auto& talent = ClassAt(items.Elements()[i]);
+        EXPECT_EQ(&talent.Info(), &ClassAt(items.Elements()[0]).Info());
+        const auto& conditions = ClassAt(*talent.Find("<UnlockConditions>k__BackingField"));
+        comparers.insert(conditions.Find("Comparer")->object.get());
+    }
+    EXPECT_EQ(comparers.size(), 1u);
 }
 
 } // namespace
