@@ -1,0 +1,152 @@
+#include "scenes/CryptBotRun.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "model/GameManager.h"
+#include "model/Player.h"
+#include "run/CommonUI.h"
+#include "run/MonsterManager.h"
+#include "scenes/GameZone.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+using Assets::Scriptts::Models::GameManager;
+using Assets::Scriptts::Models::ItemTypes;
+
+namespace {
+
+// Follows the run frame by frame: spawns, deaths, the hero's health and potions.
+class RunWatch {
+public:
+    explicit RunWatch(CryptBotRun::Result& result, bool check) : result(result), check(check) {}
+
+    void Begin(const Assets::Scriptts::Models::Player& player) {
+        health = player.CurrentHealth;
+        carriedHealth = player.CarriedHealthPotions;
+        carriedMana = player.CarriedManaPotions;
+        charges = player.MasterOfLifeAvailableCharges;
+        startLevel = player.Level;
+    }
+
+    void Frame(engine::Scene& scene, const Assets::Scriptts::Models::Player& player) {
+        for (MonsterManager* monster : scene.FindObjectsOfType<MonsterManager>(true)) {
+            if (!monster->enemy) {
+                continue;
+            }
+            const auto id = monster->gameObject().Id();
+            seen.insert(id);
+            if (monster->enemy->CurrentHealth <= 0 && dead.insert(id).second) {
+                result.experience += monster->enemy->Experience;
+            }
+        }
+        result.spawned = static_cast<int>(seen.size());
+        result.kills = static_cast<int>(dead.size());
+        if (player.CurrentHealth < health) {
+            result.damageTaken += health - player.CurrentHealth;
+        }
+        health = player.CurrentHealth;
+        result.healthPotions += std::max(0, carriedHealth - player.CarriedHealthPotions);
+        result.manaPotions += std::max(0, carriedMana - player.CarriedManaPotions);
+        carriedHealth = player.CarriedHealthPotions;
+        carriedMana = player.CarriedManaPotions;
+        result.revivals += std::max(0, charges - player.MasterOfLifeAvailableCharges);
+        charges = player.MasterOfLifeAvailableCharges;
+        result.levelsGained = player.Level - startLevel;
+        if (auto* ui = scene.FindWithTag("UI")) {
+            if (auto* common = ui->GetComponent<CommonUI>()) {
+                result.won = result.won || common->RewardGranted();
+            }
+        }
+        if (check) {
+            Check(player);
+        }
+    }
+
+private:
+    void Check(const Assets::Scriptts::Models::Player& player) {
+        auto fail = [&](const std::string& what) {
+            if (result.violations.size() < 20) {
+                result.violations.push_back("t=" + std::to_string(GameManager::CurrentTime) + ": " + what);
+            }
+        };
+        if (player.CurrentHealth > player.MaxHealth()) {
+            fail("health " + std::to_string(player.CurrentHealth) + " above " +
+                 std::to_string(player.MaxHealth()));
+        }
+        if (player.CurrentMana < 0 || player.CurrentMana > player.MaxMana()) {
+            fail("mana " + std::to_string(player.CurrentMana) + " outside 0.." +
+                 std::to_string(player.MaxMana()));
+        }
+        if (GameManager::MonstersInScene < 0) {
+            fail("live monsters " + std::to_string(GameManager::MonstersInScene));
+        }
+        // Each monster counts in once and out once: a second death would show here.
+        const int alive = static_cast<int>(seen.size() - dead.size());
+        if (GameManager::MonstersInScene != alive) {
+            fail("live monsters " + std::to_string(GameManager::MonstersInScene) + " but " +
+                 std::to_string(alive) + " spawned and not dead");
+        }
+    }
+
+    CryptBotRun::Result& result;
+    bool check;
+    std::set<std::uint64_t> seen;
+    std::set<std::uint64_t> dead;
+    int health = 0;
+    int carriedHealth = 0;
+    int carriedMana = 0;
+    int charges = 0;
+    int startLevel = 0;
+};
+
+void CountLoot(CryptBotRun::Result& result) {
+    for (const auto& row : GameManager::LootedInventory) {
+        result.loot += row.Quantity;
+        if (row.Id == ItemTypes::SpecialCoins) {
+            result.coins += row.Quantity;
+        }
+    }
+}
+
+} // namespace
+
+CryptBotRun::Result CryptBotRun::Play(const Options& options) {
+    Result result;
+    auto& player = *GameManager::Player;
+    player.ZonesStatus[options.crypt] = options.level;
+    GameManager::SelectedZone = options.crypt;
+    engine::SceneManager::LoadScene(GameZoneSceneName);
+    if (engine::SceneManager::ChangePending()) {
+        engine::SceneManager::Tick(options.frameSeconds);
+    }
+    CryptBot bot(options.bot);
+    RunWatch watch(result, options.checkInvariants);
+    bool begun = false;
+    float seconds = 0.0f;
+    while (engine::SceneManager::CurrentName() == GameZoneSceneName && seconds < options.maxSeconds) {
+        engine::Scene* scene = engine::SceneManager::Current();
+        bot.Step(*scene);
+        engine::SceneManager::Tick(options.frameSeconds);
+        seconds += options.frameSeconds;
+        if (engine::SceneManager::Current() != scene) {
+            break;
+        }
+        if (!begun) {
+            watch.Begin(player);
+            begun = true;
+        }
+        watch.Frame(*scene, player);
+        if (options.afterFrame) {
+            options.afterFrame(*scene);
+        }
+    }
+    result.seconds = seconds;
+    result.died = !player.IsAlive;
+    result.casts = bot.Clicks().casts;
+    result.nextScene = engine::SceneManager::CurrentName();
+    CountLoot(result);
+    return result;
+}
