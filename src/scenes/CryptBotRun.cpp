@@ -116,7 +116,7 @@ void CountLoot(CryptBotRun::Result& result) {
 CryptBotRun::Result CryptBotRun::Play(const Options& options) {
     Result result;
     auto& player = *GameManager::Player;
-    player.ZonesStatus[options.crypt] = options.level;
+    player.ZonesStatus.Set(options.crypt, options.level);
     GameManager::SelectedZone = options.crypt;
     engine::SceneManager::LoadScene(GameZoneSceneName);
     if (engine::SceneManager::ChangePending()) {
