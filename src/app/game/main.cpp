@@ -1,0 +1,129 @@
+#include "GameOptions.h"
+
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "frontend/DemoScene.h"
+#include "frontend/GameLoop.h"
+#include "platform/Random.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sys/resource.h>
+
+#ifdef SPELLCRYPT_WITH_SCENES
+#include "model/DataManagement.h"
+#include "model/GameManager.h"
+#include "scenes/LoopBot.h"
+#include "scenes/SceneRegistry.h"
+#endif
+
+namespace {
+
+using Assets::Scriptts::Models::DataManagement;
+using Assets::Scriptts::Models::GameManager;
+
+bool HasScenes() {
+#ifdef SPELLCRYPT_WITH_SCENES
+    return true;
+#else
+    return false;
+#endif
+}
+
+void SaveIfLoaded() {
+#ifdef SPELLCRYPT_WITH_SCENES
+    // Before the first scene has entered the model there is nothing of the player's to keep.
+    if (GameManager::Player != nullptr && !GameManager::DataPath.empty()) {
+        DataManagement::SaveData();
+    }
+#endif
+}
+
+std::string FirstScene(bool demo) {
+    if (demo || !HasScenes()) {
+        frontend::DemoScene::Register();
+        return frontend::DemoScene::Name;
+    }
+#ifdef SPELLCRYPT_WITH_SCENES
+    RegisterScenes();
+    return RestZoneSceneName;
+#else
+    return frontend::DemoScene::Name;
+#endif
+}
+
+long PeakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    if (auto exit = GameOptions::Parse(argc, argv, options)) {
+        return *exit;
+    }
+    if (options.seed) {
+        platform::Random::Seed(*options.seed);
+    }
+    frontend::GameLoop::Settings settings;
+    settings.window.width = options.width;
+    settings.window.height = options.height;
+    settings.window.fullscreen = options.fullscreen;
+    // Frame-counted runs are tests and benchmarks: a fixed step makes them repeatable, and vsync would cap
+    // them.
+    settings.frames = options.frames;
+    settings.fixedStep = options.frames > 0;
+    settings.window.vsync = options.frames <= 0;
+    settings.speed = options.speed;
+    settings.pauseOnFocusLoss = !options.autoplay && options.frames <= 0;
+    settings.save = SaveIfLoaded;
+
+    frontend::GameLoop loop;
+    std::string error;
+    if (!loop.Start(settings, error)) {
+        std::cerr << "spellcrypt: " << error << '\n';
+        return 1;
+    }
+    const bool firstStart = !std::filesystem::exists(loop.DataDirectory() + "player.pj");
+#ifdef SPELLCRYPT_WITH_SCENES
+    std::unique_ptr<LoopBot> bot;
+    if (options.autoplay && !options.demo) {
+        bot =
+            std::make_unique<LoopBot>([](const std::string& line) { std::cerr << "bot: " << line << '\n'; });
+    }
+#endif
+    engine::SceneManager::LoadScene(FirstScene(options.demo));
+#ifdef SPELLCRYPT_WITH_SCENES
+    if (bot) {
+        loop.SetBeforeTick([&bot](float dt) { bot->Step(dt); });
+    }
+#endif
+    loop.SetHint(firstStart && !options.autoplay && options.frames <= 0);
+    const auto started = std::chrono::steady_clock::now();
+    loop.Run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    int status = 0;
+    if (!options.screenshot.empty() && !loop.SaveScreenshot(options.screenshot, error)) {
+        std::cerr << "spellcrypt: " << error << '\n';
+        status = 1;
+    }
+#ifdef SPELLCRYPT_WITH_SCENES
+    if (bot && bot->Failed()) {
+        std::cerr << "spellcrypt: the bot failed: " << bot->Failure() << '\n';
+        status = 2;
+    }
+#endif
+    if (options.stats) {
+        std::cout << "first frame: " << loop.FirstFrameSeconds() * 1000.0 << " ms\n"
+                  << "frames: " << loop.FramesRun() << " in " << seconds << " s ("
+                  << static_cast<double>(loop.FramesRun()) / seconds << " fps)\n"
+                  << "peak memory: " << PeakMemoryKb() / 1024 << " MB\n";
+    }
+    engine::SceneManager::Reset();
+    return status;
+}

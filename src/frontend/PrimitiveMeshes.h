@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/PrimitiveType.h"
+#include "frontend/MeshData.h"
+
+namespace frontend {
+
+// The engine's primitives as triangles, each filling the unit cube around the origin: box, sphere of
+// radius 0.5, capsule (a cylinder of radius 0.5 with rounded ends), cylinder, cone (apex at +y) and the
+// 1 x 1 plane facing +y.
+class PrimitiveMeshes {
+public:
+    static MeshData Build(engine::PrimitiveType type);
+    static MeshData Box();
+    static MeshData Sphere(int slices = 20, int stacks = 12);
+    static MeshData Capsule(int slices = 20, int capStacks = 5);
+    static MeshData Cylinder(int slices = 20);
+    static MeshData Cone(int slices = 20);
+    static MeshData Plane();
+
+private:
+    // A surface of revolution about y through the profile points (radius, height) with their normals.
+    static void Revolve(MeshData& mesh, const std::vector<glm::vec2>& profile,
+                        const std::vector<glm::vec2>& normals, int slices);
+    static void Disc(MeshData& mesh, float height, bool up, int slices);
+};
+
+} // namespace frontend

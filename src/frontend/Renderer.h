@@ -1,0 +1,50 @@
+#pragma once
+
+#include "frontend/GlFunctions.h"
+#include "frontend/OverlayBatch.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/SpriteCache.h"
+#include "frontend/TextCache.h"
+#include "frontend/TextureAtlas.h"
+#include "frontend/UiRenderer.h"
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace frontend {
+
+// One frame: the scene in 3D, its canvas, then whatever the front end adds on top.
+class Renderer {
+public:
+    // Needs a current context; throws std::runtime_error with the reason when a shader or the font fails.
+    Renderer(const GlFunctions& gl, bool es, const std::string& fontPath = TextCache::DefaultFontPath());
+
+    // `extra` draws the front end's own notes over the scene's widgets.
+    void Draw(const engine::Scene* scene, const glm::ivec2& viewport, const UiRenderer::PressedTest& pressed,
+              const std::function<void(UiRenderer&)>& extra = {});
+    std::vector<std::uint8_t> ReadPixels(const glm::ivec2& viewport) const;
+
+    const TextCache& Texts() const { return texts_; }
+    const SpriteCache& Sprites() const { return sprites_; }
+    const SceneRenderer& Scene3D() const { return scene_; }
+    std::size_t OverlayDrawCalls() const { return batch_.DrawCalls(); }
+
+private:
+    const GlFunctions& gl_;
+    TextureAtlas atlas_;
+    OverlayBatch batch_;
+    TextCache texts_;
+    SpriteCache sprites_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+};
+
+} // namespace frontend

@@ -1,0 +1,269 @@
+#include "frontend/SceneRenderer.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/LineRenderer.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Scene.h"
+#include "frontend/MeshData.h"
+#include "frontend/PrimitiveMeshes.h"
+#include "frontend/Shaders.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <stdexcept>
+
+namespace frontend {
+
+namespace {
+// Light that fills the shadows: a cool sky above and a warm floor bounce below.
+const glm::vec3 SkyAmbient{0.30f, 0.31f, 0.38f};
+const glm::vec3 GroundAmbient{0.13f, 0.11f, 0.10f};
+constexpr float FogDensity = 0.018f;
+constexpr engine::PrimitiveType AllPrimitives[] = {
+    engine::PrimitiveType::Box,      engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule,
+    engine::PrimitiveType::Cylinder, engine::PrimitiveType::Cone,   engine::PrimitiveType::Plane,
+};
+} // namespace
+
+SceneRenderer::SceneRenderer(const GlFunctions& gl, bool es) : gl_(gl), lit_(gl) {
+    std::string error;
+    if (!lit_.Build(Shaders::LitVertex(), Shaders::LitFragment(), es, {"aPosition", "aNormal"}, error)) {
+        throw std::runtime_error(error);
+    }
+    for (const auto type : AllPrimitives) {
+        meshes_[static_cast<std::size_t>(type)] =
+            std::make_unique<GpuMesh>(gl_, PrimitiveMeshes::Build(type));
+    }
+    gl_.GenVertexArrays(1, &lineVao_);
+    gl_.GenBuffers(1, &lineVbo_);
+    gl_.BindVertexArray(lineVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshData::Vertex));
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    gl_.EnableVertexAttribArray(1);
+    gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(sizeof(glm::vec3)));
+    gl_.BindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+    gl_.DeleteBuffers(1, &lineVbo_);
+    gl_.DeleteVertexArrays(1, &lineVao_);
+}
+
+const engine::Camera* SceneRenderer::MainCamera(const engine::Scene& scene) {
+    const engine::Camera* first = nullptr;
+    for (const engine::Camera* camera : scene.Cameras()) {
+        if (!camera->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (camera->gameObject().CompareTag("MainCamera")) {
+            return camera;
+        }
+        if (first == nullptr) {
+            first = camera;
+        }
+    }
+    return first;
+}
+
+void SceneRenderer::Clear(const glm::ivec2& viewport) {
+    gl_.Viewport(0, 0, viewport.x, viewport.y);
+    gl_.ClearColor(0.05f, 0.05f, 0.06f, 1.0f);
+    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::SetUpLights(const engine::Scene& scene, const glm::vec3& eye) {
+    std::vector<glm::vec3> directions;
+    std::vector<glm::vec3> directionalColors;
+    struct Point {
+        glm::vec3 position;
+        glm::vec3 color;
+        float range;
+        float distance;
+    };
+    std::vector<Point> points;
+    for (const engine::Light* light : scene.Lights()) {
+        if (!light->IsActiveAndEnabled()) {
+            continue;
+        }
+        const glm::vec3 color = light->color * light->intensity;
+        if (light->type == engine::Light::Type::Directional) {
+            if (static_cast<int>(directions.size()) < Shaders::MaxDirectionalLights) {
+                directions.push_back(glm::normalize(light->transform().Forward()));
+                directionalColors.push_back(color);
+            }
+        } else {
+            const glm::vec3 at = light->transform().Position();
+            points.push_back({at, color, std::max(light->range, 0.01f), glm::length(at - eye)});
+        }
+    }
+    if (directions.empty()) {
+        directions.push_back(glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f)));
+        directionalColors.emplace_back(0.8f, 0.78f, 0.72f);
+    }
+    // The lights nearest the eye matter most when there are more than the shader takes.
+    std::sort(points.begin(), points.end(),
+              [](const Point& a, const Point& b) { return a.distance < b.distance; });
+    points.resize(std::min<std::size_t>(points.size(), Shaders::MaxPointLights));
+    std::vector<glm::vec3> pointPositions;
+    std::vector<glm::vec3> pointColors;
+    std::vector<float> ranges;
+    for (const Point& point : points) {
+        pointPositions.push_back(point.position);
+        pointColors.push_back(point.color);
+        ranges.push_back(point.range);
+    }
+    const auto count = [](const auto& list) { return static_cast<GLsizei>(list.size()); };
+    gl_.Uniform1i(lit_.Uniform("uDirectionalCount"), count(directions));
+    gl_.Uniform3fv(lit_.Uniform("uDirectionalDirection"), count(directions), glm::value_ptr(directions[0]));
+    gl_.Uniform3fv(lit_.Uniform("uDirectionalColor"), count(directions),
+                   glm::value_ptr(directionalColors[0]));
+    gl_.Uniform1i(lit_.Uniform("uPointCount"), count(points));
+    if (!points.empty()) {
+        gl_.Uniform3fv(lit_.Uniform("uPointPosition"), count(points), glm::value_ptr(pointPositions[0]));
+        gl_.Uniform3fv(lit_.Uniform("uPointColor"), count(points), glm::value_ptr(pointColors[0]));
+        gl_.Uniform1fv(lit_.Uniform("uPointRange"), count(points), ranges.data());
+    }
+    gl_.Uniform3fv(lit_.Uniform("uSky"), 1, glm::value_ptr(SkyAmbient));
+    gl_.Uniform3fv(lit_.Uniform("uGround"), 1, glm::value_ptr(GroundAmbient));
+}
+
+void SceneRenderer::DrawItem(const Item& item, float viewDeterminant) {
+    const engine::MeshRenderer& renderer = *item.renderer;
+    const glm::mat3 linear(item.matrix);
+    const glm::mat4 normalMatrix(glm::inverseTranspose(linear));
+    // The view mirrors z, and so may a model: triangles keep facing out when both signs are counted.
+    const GLenum front = glm::determinant(linear) * viewDeterminant < 0.0f ? GL_CW : GL_CCW;
+    if (front != frontFace_) {
+        gl_.FrontFace(front);
+        frontFace_ = front;
+    }
+    if (renderer.primitive == engine::PrimitiveType::Plane) {
+        gl_.Disable(GL_CULL_FACE);
+    }
+    gl_.UniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.matrix));
+    gl_.UniformMatrix4fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    gl_.Uniform4fv(lit_.Uniform("uColor"), 1, glm::value_ptr(renderer.color));
+    gl_.Uniform1f(lit_.Uniform("uEmissive"), renderer.emissive);
+    meshes_[static_cast<std::size_t>(renderer.primitive)]->Draw();
+    if (renderer.primitive == engine::PrimitiveType::Plane) {
+        gl_.Enable(GL_CULL_FACE);
+    }
+    ++drawn_;
+}
+
+void SceneRenderer::Draw(const engine::Scene& scene, const glm::ivec2& viewport) {
+    drawn_ = 0;
+    const engine::Camera* camera = MainCamera(scene);
+    const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+    glm::mat4 view = glm::lookAt(glm::vec3(0.0f, 5.0f, -10.0f), glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    glm::mat4 projection = glm::perspective(glm::radians(60.0f), aspect, 0.3f, 1000.0f);
+    glm::vec3 eye{0.0f, 5.0f, -10.0f};
+    glm::vec4 background{0.05f, 0.05f, 0.06f, 1.0f};
+    if (camera != nullptr) {
+        view = camera->ViewMatrix();
+        projection = camera->ProjectionMatrix(aspect);
+        eye = camera->transform().Position();
+        background = camera->backgroundColor;
+    }
+    gl_.Viewport(0, 0, viewport.x, viewport.y);
+    gl_.ClearColor(background.r, background.g, background.b, 1.0f);
+    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    opaque_.clear();
+    translucent_.clear();
+    const glm::vec3 forward = glm::vec3(glm::inverse(view) * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f));
+    for (const engine::MeshRenderer* renderer : scene.Renderers()) {
+        if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0.0f) {
+            continue;
+        }
+        const glm::mat4 matrix = renderer->DrawMatrix();
+        const float depth = glm::dot(glm::vec3(matrix[3]) - eye, forward);
+        (renderer->color.a < 1.0f ? translucent_ : opaque_).push_back({renderer, matrix, depth});
+    }
+    std::sort(translucent_.begin(), translucent_.end(),
+              [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+    lit_.Use();
+    const glm::mat4 viewProjection = projection * view;
+    gl_.UniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl_.Uniform3fv(lit_.Uniform("uCameraPosition"), 1, glm::value_ptr(eye));
+    gl_.Uniform3fv(lit_.Uniform("uFogColor"), 1, glm::value_ptr(glm::vec3(background)));
+    gl_.Uniform1f(lit_.Uniform("uFogDensity"), FogDensity);
+    SetUpLights(scene, eye);
+
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_BLEND);
+    gl_.Enable(GL_CULL_FACE);
+    gl_.CullFace(GL_BACK);
+    const float viewDeterminant = glm::determinant(glm::mat3(view));
+    for (const Item& item : opaque_) {
+        DrawItem(item, viewDeterminant);
+    }
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.DepthMask(GL_FALSE);
+    for (const Item& item : translucent_) {
+        DrawItem(item, viewDeterminant);
+    }
+    DrawLines(scene, eye);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.BindVertexArray(0);
+}
+
+void SceneRenderer::DrawLines(const engine::Scene& scene, const glm::vec3& eye) {
+    const auto lines = scene.FindObjectsOfType<engine::LineRenderer>();
+    if (lines.empty()) {
+        return;
+    }
+    gl_.Disable(GL_CULL_FACE);
+    const glm::mat4 identity(1.0f);
+    gl_.UniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(identity));
+    gl_.UniformMatrix4fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(identity));
+    gl_.Uniform1f(lit_.Uniform("uEmissive"), 1.0f);
+    gl_.BindVertexArray(lineVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    std::vector<MeshData::Vertex> vertices;
+    for (const engine::LineRenderer* line : lines) {
+        if (!line->enabled || line->points.size() < 2) {
+            continue;
+        }
+        vertices.clear();
+        for (std::size_t i = 0; i + 1 < line->points.size(); ++i) {
+            const glm::vec3 a = line->points[i];
+            const glm::vec3 b = line->points[i + 1];
+            // A ribbon that turns its face to the eye.
+            glm::vec3 side = glm::cross(b - a, a - eye);
+            if (glm::dot(side, side) < 1e-10f) {
+                continue;
+            }
+            side = glm::normalize(side) * (line->width * 0.5f);
+            const glm::vec3 up{0.0f, 1.0f, 0.0f};
+            for (const glm::vec3& corner : {a - side, a + side, b + side, a - side, b + side, b - side}) {
+                vertices.push_back({corner, up});
+            }
+        }
+        if (vertices.empty()) {
+            continue;
+        }
+        const std::size_t bytes = vertices.size() * sizeof(MeshData::Vertex);
+        if (bytes > lineCapacity_) {
+            lineCapacity_ = bytes * 2;
+            gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineCapacity_), nullptr, GL_STREAM_DRAW);
+        }
+        gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+        gl_.Uniform4fv(lit_.Uniform("uColor"), 1, glm::value_ptr(line->color));
+        gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    }
+}
+
+} // namespace frontend

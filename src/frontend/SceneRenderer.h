@@ -1,0 +1,61 @@
+#pragma once
+
+#include "frontend/GlFunctions.h"
+#include "frontend/GpuMesh.h"
+#include "frontend/ShaderProgram.h"
+
+#include <array>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Camera;
+class LineRenderer;
+class MeshRenderer;
+class Scene;
+} // namespace engine
+
+namespace frontend {
+
+// The 3D pass: every visible MeshRenderer of the scene as a lit primitive seen by the main camera,
+// then the translucent ones back to front, then LineRenderer lines.
+class SceneRenderer {
+public:
+    SceneRenderer(const GlFunctions& gl, bool es);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Draw(const engine::Scene& scene, const glm::ivec2& viewport);
+    // Clears to the background when there is no scene.
+    void Clear(const glm::ivec2& viewport);
+    std::size_t DrawnObjects() const { return drawn_; }
+
+    // The camera the scene is seen through: the active one tagged "MainCamera", else the first active.
+    static const engine::Camera* MainCamera(const engine::Scene& scene);
+
+private:
+    struct Item {
+        const engine::MeshRenderer* renderer;
+        glm::mat4 matrix;
+        float depth;
+    };
+
+    void SetUpLights(const engine::Scene& scene, const glm::vec3& eye);
+    void DrawItem(const Item& item, float viewDeterminant);
+    void DrawLines(const engine::Scene& scene, const glm::vec3& eye);
+
+    const GlFunctions& gl_;
+    ShaderProgram lit_;
+    std::array<std::unique_ptr<GpuMesh>, 6> meshes_;
+    GLuint lineVao_ = 0;
+    GLuint lineVbo_ = 0;
+    std::size_t lineCapacity_ = 0;
+    std::vector<Item> opaque_;
+    std::vector<Item> translucent_;
+    std::size_t drawn_ = 0;
+    GLenum frontFace_ = GL_CCW;
+};
+
+} // namespace frontend

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace frontend {
+
+// GLSL bodies shared by GL 3.3 core and GLSL ES 3.00 (ShaderProgram adds the version line).
+class Shaders {
+public:
+    static constexpr int MaxDirectionalLights = 2;
+    static constexpr int MaxPointLights = 6;
+
+    static const char* LitVertex();
+    static const char* LitFragment();
+    static const char* OverlayVertex();
+    static const char* OverlayFragment();
+};
+
+} // namespace frontend

@@ -1,0 +1,254 @@
+#include "frontend/UiRenderer.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Joystick.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Slider.h"
+#include "engine/Toggle.h"
+#include "frontend/IconPainter.h"
+#include "frontend/OverlayBatch.h"
+#include "frontend/SpriteCache.h"
+#include "frontend/TextCache.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+
+namespace {
+constexpr float DisabledDim = 0.45f;
+const glm::vec4 ButtonFace{0.20f, 0.24f, 0.34f, 0.92f};
+const glm::vec4 ButtonEdge{0.75f, 0.80f, 0.95f, 0.55f};
+
+glm::vec4 Dimmed(glm::vec4 color, float dim) {
+    if (dim >= 1.0f) {
+        return color;
+    }
+    // Greyed towards its own brightness, darker and more see-through.
+    const float grey = glm::dot(glm::vec3(color), glm::vec3(0.3f, 0.59f, 0.11f));
+    const glm::vec3 flat = glm::mix(glm::vec3(grey), glm::vec3(color), 0.35f) * dim;
+    return {flat, color.a * (0.5f + 0.5f * dim)};
+}
+
+TextCache::Align Horizontal(engine::TextAlignment alignment) {
+    switch (alignment) {
+    case engine::TextAlignment::UpperLeft:
+    case engine::TextAlignment::MiddleLeft:
+    case engine::TextAlignment::LowerLeft:
+        return TextCache::Align::Left;
+    case engine::TextAlignment::UpperRight:
+    case engine::TextAlignment::MiddleRight:
+    case engine::TextAlignment::LowerRight:
+        return TextCache::Align::Right;
+    default:
+        return TextCache::Align::Center;
+    }
+}
+
+// 0 top, 1 middle, 2 bottom.
+int Vertical(engine::TextAlignment alignment) {
+    return static_cast<int>(alignment) / 3;
+}
+} // namespace
+
+UiRenderer::UiRenderer(OverlayBatch& batch, TextCache& texts, SpriteCache& sprites)
+    : batch_(batch), texts_(texts), sprites_(sprites) {}
+
+float UiRenderer::Dimming(const engine::GameObject& object) {
+    for (const engine::GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (const auto* button = at->GetComponent<engine::Button>();
+            button != nullptr && !button->interactable) {
+            return DisabledDim;
+        }
+        if (const auto* toggle = at->GetComponent<engine::Toggle>();
+            toggle != nullptr && !toggle->interactable) {
+            return DisabledDim;
+        }
+    }
+    return 1.0f;
+}
+
+void UiRenderer::Draw(const engine::Scene& scene, const PressedTest& pressed) {
+    scale_ = engine::Canvas::Scale();
+    order_.clear();
+    engine::Canvas::CollectDrawOrder(scene, order_);
+    for (const engine::RectTransform* widget : order_) {
+        DrawWidget(*widget, pressed);
+    }
+}
+
+void UiRenderer::DrawWidget(const engine::RectTransform& widget, const PressedTest& pressed) {
+    const engine::GameObject& object = widget.gameObject();
+    const engine::Rect rect = engine::Canvas::CanvasToWindow(widget.CanvasRect());
+    if (rect.width <= 0.0f || rect.height <= 0.0f) {
+        return;
+    }
+    const float dim = Dimming(object);
+    const bool held = pressed && pressed(object.Id());
+    DrawImage(object, rect, dim, held);
+    DrawSlider(object, rect, dim);
+    DrawToggle(object, rect, dim);
+    DrawJoystick(object, rect);
+    DrawLabel(object, rect, dim);
+}
+
+void UiRenderer::DrawImage(const engine::GameObject& object, const engine::Rect& rect, float dim,
+                           bool pressed) {
+    const auto* image = object.GetComponent<engine::Image>();
+    const auto* button = object.GetComponent<engine::Button>();
+    if (((image == nullptr || !image->enabled) && button == nullptr) ||
+        object.GetComponent<engine::Joystick>() != nullptr) {
+        return;
+    }
+    const float lift = pressed && dim >= 1.0f ? 1.25f : 1.0f;
+    const float radius = button != nullptr ? 10.0f * scale_ : 6.0f * scale_;
+    if (image == nullptr || !image->enabled) {
+        // A button the scene left without a picture still has to look like one.
+        const glm::vec4 face = Dimmed(glm::vec4(glm::vec3(ButtonFace) * lift, ButtonFace.a), dim);
+        batch_.Rect(rect.Min(), rect.Size(), face, {radius});
+        batch_.Rect(rect.Min(), rect.Size(), Dimmed(ButtonEdge, dim),
+                    {radius, std::max(1.5f, 2.0f * scale_)});
+        return;
+    }
+    glm::vec4 color = image->color;
+    color = Dimmed(glm::vec4(glm::min(glm::vec3(color) * lift, glm::vec3(1.0f)), color.a), dim);
+    const bool picture = !image->sprite.empty() && KnownPicture(image->sprite);
+    if (!picture) {
+        batch_.Rect(rect.Min(), rect.Size(), color, {radius});
+        if (button != nullptr) {
+            batch_.Rect(rect.Min(), rect.Size(), Dimmed(ButtonEdge, dim),
+                        {radius, std::max(1.5f, 2.0f * scale_)});
+        }
+        return;
+    }
+    if (button != nullptr) {
+        batch_.Rect(rect.Min(), rect.Size(), Dimmed(glm::vec4(glm::vec3(ButtonFace) * lift, 0.75f), dim),
+                    {radius});
+    }
+    // Pictures are square: fit them in the rect, centred.
+    const float side = std::min(rect.width, rect.height);
+    const glm::vec2 min = rect.Center() - glm::vec2(side * 0.5f);
+    const auto flush = [this] { batch_.Flush(); };
+    if (const AtlasRegion* region = sprites_.Get(image->sprite, side, flush)) {
+        const AtlasRegion copy = *region;
+        batch_.Image(min, glm::vec2(side), copy, color);
+    }
+}
+
+bool UiRenderer::KnownPicture(const std::string& pictureId) {
+    if (IconPainter::Knows(pictureId)) {
+        return true;
+    }
+    if (unknownPictures_.insert(pictureId).second) {
+        platform::Log::Warning("Picture: " + pictureId +
+                               " is not drawn by the front end; shown as a plain panel");
+    }
+    return false;
+}
+
+void UiRenderer::DrawSlider(const engine::GameObject& object, const engine::Rect& rect, float dim) {
+    const auto* slider = object.GetComponent<engine::Slider>();
+    if (slider == nullptr || !slider->enabled) {
+        return;
+    }
+    const float radius = std::min(rect.height * 0.5f, 6.0f * scale_);
+    batch_.Rect(rect.Min(), rect.Size(), Dimmed(slider->backgroundColor, dim), {radius});
+    const float fill = rect.width * std::clamp(slider->NormalizedValue(), 0.0f, 1.0f);
+    if (fill > 0.5f) {
+        batch_.Rect(rect.Min(), {fill, rect.height}, Dimmed(slider->fillColor, dim), {radius});
+        // A lighter top half reads as a rounded bar.
+        batch_.Rect(rect.Min() + glm::vec2(0.0f, rect.height * 0.1f), {fill, rect.height * 0.3f},
+                    glm::vec4(1.0f, 1.0f, 1.0f, 0.18f), {radius * 0.5f});
+    }
+    batch_.Rect(rect.Min(), rect.Size(), Dimmed({0.0f, 0.0f, 0.0f, 0.6f}, dim),
+                {radius, std::max(1.0f, scale_)});
+}
+
+void UiRenderer::DrawToggle(const engine::GameObject& object, const engine::Rect& rect, float dim) {
+    const auto* toggle = object.GetComponent<engine::Toggle>();
+    if (toggle == nullptr || !toggle->enabled) {
+        return;
+    }
+    const float side = std::min({rect.height * 0.8f, rect.width, 44.0f * scale_});
+    const glm::vec2 min{rect.x + std::min(6.0f * scale_, rect.width - side), rect.Center().y - side * 0.5f};
+    batch_.Rect(min, glm::vec2(side), Dimmed({0.08f, 0.08f, 0.1f, 0.9f}, dim), {side * 0.2f});
+    batch_.Rect(min, glm::vec2(side), Dimmed({0.85f, 0.85f, 0.9f, 1.0f}, dim),
+                {side * 0.2f, std::max(1.5f, side * 0.07f)});
+    if (toggle->IsOn()) {
+        const glm::vec4 tick = Dimmed({0.35f, 0.95f, 0.45f, 1.0f}, dim);
+        const float width = side * 0.14f;
+        batch_.Line(min + side * glm::vec2(0.22f, 0.52f), min + side * glm::vec2(0.42f, 0.72f), width, tick);
+        batch_.Line(min + side * glm::vec2(0.40f, 0.74f), min + side * glm::vec2(0.78f, 0.28f), width, tick);
+    }
+}
+
+void UiRenderer::DrawJoystick(const engine::GameObject& object, const engine::Rect& rect) {
+    const auto* stick = object.GetComponent<engine::Joystick>();
+    if (stick == nullptr || !stick->enabled) {
+        return;
+    }
+    const float half = std::min(rect.width, rect.height) * 0.5f;
+    const glm::vec2 center = rect.Center();
+    const float alpha = stick->Held() ? 0.55f : 0.35f;
+    batch_.Circle(center, half, {0.05f, 0.05f, 0.08f, alpha});
+    batch_.Circle(center, half, {0.9f, 0.9f, 1.0f, alpha + 0.15f}, std::max(2.0f, 3.0f * scale_));
+    // The axes are the handle's offset over handleRange half-sides, with up positive.
+    const glm::vec2 axes = stick->Axes();
+    const float reach = std::min(stick->handleRange, 1.0f) * half * 0.6f;
+    const glm::vec2 handle = center + glm::vec2(axes.x, -axes.y) * reach;
+    batch_.Circle(handle, half * 0.38f, {0.85f, 0.88f, 1.0f, stick->Held() ? 0.85f : 0.6f});
+}
+
+void UiRenderer::DrawLabel(const engine::GameObject& object, const engine::Rect& rect, float dim) {
+    const auto* label = object.GetComponent<engine::Label>();
+    if (label == nullptr || !label->enabled || label->text.empty()) {
+        return;
+    }
+    Text(label->text, rect, label->fontSize * scale_, Dimmed(label->color, dim), label->alignment,
+         label->wrap);
+}
+
+void UiRenderer::Text(const std::string& text, const engine::Rect& windowRect, float pixelSize,
+                      const glm::vec4& color, engine::TextAlignment alignment, bool wrap) {
+    const auto align = Horizontal(alignment);
+    const int wrapWidth = wrap ? static_cast<int>(std::floor(windowRect.width)) : 0;
+    const auto flush = [this] { batch_.Flush(); };
+    const AtlasRegion* found =
+        texts_.Get(text, static_cast<int>(std::lround(pixelSize)), wrapWidth, align, flush);
+    if (found == nullptr) {
+        return;
+    }
+    const AtlasRegion region = *found;
+    const glm::vec2 size(region.size);
+    glm::vec2 at{windowRect.x, windowRect.y};
+    if (align == TextCache::Align::Center) {
+        at.x += (windowRect.width - size.x) * 0.5f;
+    } else if (align == TextCache::Align::Right) {
+        at.x += windowRect.width - size.x;
+    }
+    const int vertical = Vertical(alignment);
+    if (vertical == 1) {
+        at.y += (windowRect.height - size.y) * 0.5f;
+    } else if (vertical == 2) {
+        at.y += windowRect.height - size.y;
+    }
+    at = glm::round(at);
+    // A soft drop shadow keeps light text readable over a bright scene.
+    const float drop = std::max(1.0f, std::round(pixelSize / 14.0f));
+    if (glm::dot(glm::vec3(color), glm::vec3(0.3f, 0.59f, 0.11f)) > 0.45f) {
+        batch_.Image(at + glm::vec2(drop), size, region, {0.0f, 0.0f, 0.0f, color.a * 0.55f});
+    }
+    batch_.Image(at, size, region, color);
+}
+
+void UiRenderer::Panel(const engine::Rect& windowRect, const glm::vec4& color, float radius) {
+    batch_.Rect(windowRect.Min(), windowRect.Size(), color, {radius});
+}
+
+} // namespace frontend

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Rect.h"
+#include "engine/TextAlignment.h"
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Scene;
+} // namespace engine
+
+namespace frontend {
+
+class OverlayBatch;
+class SpriteCache;
+class TextCache;
+
+// The scene's widgets on the canvas, back to front as the canvas orders them, in window pixels.
+class UiRenderer {
+public:
+    // Whether a pointer is held down on the object (a pressed button looks pressed).
+    using PressedTest = std::function<bool(std::uint64_t objectId)>;
+
+    UiRenderer(OverlayBatch& batch, TextCache& texts, SpriteCache& sprites);
+
+    void Draw(const engine::Scene& scene, const PressedTest& pressed);
+    // A text in a window rect, for the front end's own notes (hints, pause).
+    void Text(const std::string& text, const engine::Rect& windowRect, float pixelSize,
+              const glm::vec4& color, engine::TextAlignment alignment, bool wrap = true);
+    // A plain rounded panel in window pixels.
+    void Panel(const engine::Rect& windowRect, const glm::vec4& color, float radius);
+
+private:
+    void DrawWidget(const engine::RectTransform& widget, const PressedTest& pressed);
+    void DrawImage(const engine::GameObject& object, const engine::Rect& rect, float dim, bool pressed);
+    void DrawSlider(const engine::GameObject& object, const engine::Rect& rect, float dim);
+    void DrawToggle(const engine::GameObject& object, const engine::Rect& rect, float dim);
+    void DrawJoystick(const engine::GameObject& object, const engine::Rect& rect);
+    void DrawLabel(const engine::GameObject& object, const engine::Rect& rect, float dim);
+    bool KnownPicture(const std::string& pictureId);
+    // 1 for a live widget, lower inside a button that cannot be pressed now.
+    static float Dimming(const engine::GameObject& object);
+
+    OverlayBatch& batch_;
+    TextCache& texts_;
+    SpriteCache& sprites_;
+    std::vector<engine::RectTransform*> order_;
+    float scale_ = 1.0f;
+    std::set<std::string> unknownPictures_;
+};
+
+} // namespace frontend
