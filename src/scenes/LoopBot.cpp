@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Toggle.h"
 #include "model/GameManager.h"
+#include "scenes/CryptBot.h"
 #include "scenes/GameZone.h"
 #include "scenes/SceneRegistry.h"
 
@@ -85,6 +86,8 @@ std::string LootLine(const engine::Scene& scene) {
 } // namespace
 
 LoopBot::LoopBot(Logger log) : log(std::move(log)) {}
+
+LoopBot::~LoopBot() = default;
 
 engine::Scene* LoopBot::Scene() const {
     return engine::SceneManager::Current();
@@ -284,14 +287,23 @@ void LoopBot::PlanRun() {
           }});
     Then(Click("BtnStartRun"));
     Then(WaitScene(GameZoneSceneName, 5.0f));
-    Then(Announce("run started"));
+    Then({"announce run started", [this] {
+              cryptBot.reset();
+              Say("run started");
+              return Outcome::Done;
+          }});
     Task play{"play the crypt run", [this] {
                   if (engine::SceneManager::CurrentName() != GameZoneSceneName) {
                       return Outcome::Done;
                   }
                   if (cryptDriver) {
                       cryptDriver(*Scene());
+                      return Outcome::Wait;
                   }
+                  if (!cryptBot) {
+                      cryptBot = std::make_unique<CryptBot>();
+                  }
+                  cryptBot->Step(*Scene());
                   return Outcome::Wait;
               }};
     play.timeout = 400.0f;
@@ -322,7 +334,7 @@ void LoopBot::PlanAfterRuns() {
               return Outcome::Done;
           }});
     using TaskList = std::vector<Task> (LoopBot::*)();
-    for (Plan plan :
+    for (TaskList plan :
          {&LoopBot::CraftTasks, &LoopBot::ShopTasks, &LoopBot::TalentTasks, &LoopBot::LanguageTasks}) {
         for (Task& task : (this->*plan)()) {
             Then(std::move(task));

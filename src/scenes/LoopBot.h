@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ class GameObject;
 class Scene;
 } // namespace engine
 
+class CryptBot;
+
 // Plays the whole loop through a player's inputs: the map, a crypt run, the chest, a craft, a purchase, a
 // talent point, a change of language and quitting. Call Step() once per frame before the engine's Tick;
 // it looks at the current scene and queues clicks and taps. The crypt run is handed to a crypt driver
@@ -17,10 +20,13 @@ class Scene;
 class LoopBot {
 public:
     using Logger = std::function<void(const std::string&)>;
-    // Called once per frame while the crypt scene is loaded.
+    // Called once per frame while the crypt scene is loaded; replaces the crypt bot.
     using CryptDriver = std::function<void(engine::Scene&)>;
 
     explicit LoopBot(Logger log = {});
+    ~LoopBot();
+    LoopBot(const LoopBot&) = delete;
+    LoopBot& operator=(const LoopBot&) = delete;
 
     void SetCryptDriver(CryptDriver driver) { cryptDriver = std::move(driver); }
     // How many runs to play before the chest, craft, shop, talent, language and quit steps (at least 1).
@@ -79,6 +85,8 @@ private:
 
     Logger log;
     CryptDriver cryptDriver;
+    // A fresh one for every run.
+    std::unique_ptr<CryptBot> cryptBot;
     std::deque<Task> tasks;
     std::vector<Task> inserted;
     std::string quantityShown;
