@@ -12,6 +12,13 @@ ColliderShape BoxCollider::WorldShape() const {
     shape.rotation = t.Rotation();
     shape.halfExtents = 0.5f * glm::abs(size * t.LossyScale());
     shape.boundingRadius = glm::length(shape.halfExtents);
+    const glm::mat3 axes = glm::mat3_cast(shape.rotation);
+    glm::vec3 reach(0.0f);
+    for (int i = 0; i < 3; ++i) {
+        reach += glm::abs(axes[i]) * shape.halfExtents[i];
+    }
+    shape.boundsMin = shape.center - reach;
+    shape.boundsMax = shape.center + reach;
     return shape;
 }
 

@@ -25,6 +25,8 @@ ColliderShape CapsuleCollider::WorldShape() const {
     shape.segmentA = shape.center - worldAxis * half;
     shape.segmentB = shape.center + worldAxis * half;
     shape.boundingRadius = half + shape.radius;
+    shape.boundsMin = glm::min(shape.segmentA, shape.segmentB) - glm::vec3(shape.radius);
+    shape.boundsMax = glm::max(shape.segmentA, shape.segmentB) + glm::vec3(shape.radius);
     return shape;
 }
 

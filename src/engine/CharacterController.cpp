@@ -34,8 +34,7 @@ glm::vec3 CharacterController::Move(const glm::vec3& delta) {
                 continue;
             }
             const ColliderShape shape = other->WorldShape();
-            const float reach = self.boundingRadius + shape.boundingRadius;
-            if (glm::dot(self.center - shape.center, self.center - shape.center) > reach * reach) {
+            if (!self.BoundsOverlap(shape)) {
                 continue;
             }
             if (const auto push = Geometry::PushOut(self, shape)) {

@@ -3,6 +3,7 @@
 #include "engine/ColliderShape.h"
 #include "engine/Component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,9 @@ public:
     Rigidbody* AttachedRigidbody() const;
     // The volume in world space, through the object's transform.
     virtual ColliderShape WorldShape() const = 0;
+
+    // Engine bookkeeping: the collider's place in the scene's registration order.
+    std::uint64_t contactKey = 0;
 };
 
 } // namespace engine

@@ -19,6 +19,15 @@ struct ColliderShape {
     glm::vec3 halfExtents{0.0f};
     // Radius of a sphere around center that holds the whole shape.
     float boundingRadius = 0.0f;
+    // The world axis-aligned box that holds the whole shape.
+    glm::vec3 boundsMin{0.0f};
+    glm::vec3 boundsMax{0.0f};
+
+    bool BoundsOverlap(const ColliderShape& other) const {
+        return boundsMin.x <= other.boundsMax.x && other.boundsMin.x <= boundsMax.x &&
+               boundsMin.y <= other.boundsMax.y && other.boundsMin.y <= boundsMax.y &&
+               boundsMin.z <= other.boundsMax.z && other.boundsMin.z <= boundsMax.z;
+    }
 };
 
 } // namespace engine

@@ -4,13 +4,15 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace engine {
 
 namespace {
 
 constexpr float Tiny = 1e-6f;
-constexpr int SegmentSearchSteps = 32;
+// (2/3)^20: a few tenths of a millimetre on a body-sized segment.
+constexpr int SegmentSearchSteps = 20;
 
 bool IsBox(const ColliderShape& shape) {
     return shape.kind == ColliderShape::Kind::Box;
@@ -152,12 +154,28 @@ bool Geometry::Overlap(const ColliderShape& a, const ColliderShape& b) {
     if (IsBox(a) || IsBox(b)) {
         const ColliderShape& box = IsBox(a) ? a : b;
         const ColliderShape& round = IsBox(a) ? b : a;
+        const float radiusSquared = round.radius * round.radius;
+        for (const glm::vec3& end : {round.segmentA, round.segmentB}) {
+            const glm::vec3 q = ClosestPointOnBox(box, end);
+            if (glm::dot(end - q, end - q) <= radiusSquared) {
+                return true;
+            }
+        }
         const glm::vec3 p = SegmentPointNearestBox(box, round.segmentA, round.segmentB);
         const glm::vec3 q = ClosestPointOnBox(box, p);
         return glm::dot(p - q, p - q) <= round.radius * round.radius;
     }
-    const auto [p, q] = ClosestPointsOfSegments(a.segmentA, a.segmentB, b.segmentA, b.segmentB);
     const float reach = a.radius + b.radius;
+    glm::vec3 p = a.segmentA;
+    glm::vec3 q = b.segmentA;
+    // Spheres are the common case (reach volumes); skip the segment search for them.
+    if (a.kind == ColliderShape::Kind::Sphere && b.kind != ColliderShape::Kind::Sphere) {
+        q = ClosestPointOnSegment(b.segmentA, b.segmentB, p);
+    } else if (b.kind == ColliderShape::Kind::Sphere && a.kind != ColliderShape::Kind::Sphere) {
+        p = ClosestPointOnSegment(a.segmentA, a.segmentB, q);
+    } else if (a.kind != ColliderShape::Kind::Sphere) {
+        std::tie(p, q) = ClosestPointsOfSegments(a.segmentA, a.segmentB, b.segmentA, b.segmentB);
+    }
     return glm::dot(p - q, p - q) <= reach * reach;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
-#include <set>
+#include <iterator>
 
 namespace engine {
 
@@ -41,6 +41,9 @@ void NotifyWithBody(Collider& self, Collider& other, bool enter) {
     }
 }
 
+// Below this many colliders, testing every pair beats sweeping and sorting.
+constexpr std::size_t BruteForceLimit = 96;
+
 bool SphereHitsRay(const Ray& ray, const ColliderShape& shape, float maxDistance) {
     const glm::vec3 oc = shape.center - ray.origin;
     const float along = glm::dot(oc, ray.direction);
@@ -72,7 +75,7 @@ void PhysicsWorld::Step(Scene& scene, float deltaSeconds) {
     UpdateContacts(scene);
 }
 
-void PhysicsWorld::FindOverlaps(const Scene& scene, std::vector<Pair>& out) {
+void PhysicsWorld::FindOverlaps(const Scene& scene) {
     live_.clear();
     shapes_.clear();
     for (Collider* collider : scene.Colliders()) {
@@ -81,77 +84,77 @@ void PhysicsWorld::FindOverlaps(const Scene& scene, std::vector<Pair>& out) {
             shapes_.push_back(collider->WorldShape());
         }
     }
-    // Sweep along x over the bounding spheres.
+    current_.clear();
+    if (live_.size() <= BruteForceLimit) {
+        // Few colliders: every pair in registration order, already sorted by key.
+        for (std::size_t i = 0; i < live_.size(); ++i) {
+            for (std::size_t j = i + 1; j < live_.size(); ++j) {
+                TestPair(i, j);
+            }
+        }
+        return;
+    }
+    // Many: sweep along x over the bounding boxes, then sort by key.
     order_.resize(live_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) {
         order_[i] = i;
     }
-    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-        return shapes_[a].center.x - shapes_[a].boundingRadius <
-               shapes_[b].center.x - shapes_[b].boundingRadius;
-    });
-    std::vector<std::pair<std::size_t, std::size_t>> found;
+    std::sort(order_.begin(), order_.end(),
+              [&](std::size_t a, std::size_t b) { return shapes_[a].boundsMin.x < shapes_[b].boundsMin.x; });
     for (std::size_t i = 0; i < order_.size(); ++i) {
-        const ColliderShape& a = shapes_[order_[i]];
-        const float maxX = a.center.x + a.boundingRadius;
-        for (std::size_t j = i + 1; j < order_.size(); ++j) {
-            const ColliderShape& b = shapes_[order_[j]];
-            if (b.center.x - b.boundingRadius > maxX) {
-                break;
-            }
-            Collider* ca = live_[order_[i]];
-            Collider* cb = live_[order_[j]];
-            if ((!ca->isTrigger && !cb->isTrigger) || &ca->gameObject() == &cb->gameObject()) {
-                continue;
-            }
-            const float reach = a.boundingRadius + b.boundingRadius;
-            if (glm::dot(a.center - b.center, a.center - b.center) > reach * reach ||
-                !Geometry::Overlap(a, b)) {
-                continue;
-            }
-            found.emplace_back(std::min(order_[i], order_[j]), std::max(order_[i], order_[j]));
+        const float maxX = shapes_[order_[i]].boundsMax.x;
+        for (std::size_t j = i + 1; j < order_.size() && shapes_[order_[j]].boundsMin.x <= maxX; ++j) {
+            TestPair(std::min(order_[i], order_[j]), std::max(order_[i], order_[j]));
         }
     }
-    // Deliver in scene order, whatever the sweep found first.
-    std::sort(found.begin(), found.end());
-    out.clear();
-    for (const auto& [a, b] : found) {
-        out.emplace_back(live_[a], live_[b]);
+    if (!std::is_sorted(current_.begin(), current_.end())) {
+        std::sort(current_.begin(), current_.end());
     }
 }
 
-void PhysicsWorld::UpdateContacts(Scene& scene) {
-    std::vector<Pair> current;
-    FindOverlaps(scene, current);
-    const std::set<Pair> now(current.begin(), current.end());
-    const std::set<Pair> before(contacts_.begin(), contacts_.end());
-    const std::vector<Pair> previous = contacts_;
-    contacts_ = current;
-    for (const Pair& pair : previous) {
-        if (now.count(pair) == 0) {
-            DeliverExit(*pair.first, *pair.second);
-            DeliverExit(*pair.second, *pair.first);
-        }
+void PhysicsWorld::TestPair(std::size_t first, std::size_t second) {
+    Collider* a = live_[first];
+    Collider* b = live_[second];
+    if ((!a->isTrigger && !b->isTrigger) || &a->gameObject() == &b->gameObject()) {
+        return;
     }
-    for (const Pair& pair : current) {
-        if (before.count(pair) == 0) {
-            DeliverEnter(*pair.first, *pair.second);
-            DeliverEnter(*pair.second, *pair.first);
-        }
+    if (!shapes_[first].BoundsOverlap(shapes_[second]) ||
+        !Geometry::Overlap(shapes_[first], shapes_[second])) {
+        return;
+    }
+    current_.push_back({(a->contactKey << 32) | b->contactKey, a, b});
+}
+
+void PhysicsWorld::UpdateContacts(Scene& scene) {
+    FindOverlaps(scene);
+    ended_.clear();
+    begun_.clear();
+    std::set_difference(contacts_.begin(), contacts_.end(), current_.begin(), current_.end(),
+                        std::back_inserter(ended_));
+    std::set_difference(current_.begin(), current_.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(begun_));
+    contacts_.swap(current_);
+    for (const Contact& contact : ended_) {
+        DeliverExit(*contact.first, *contact.second);
+        DeliverExit(*contact.second, *contact.first);
+    }
+    for (const Contact& contact : begun_) {
+        DeliverEnter(*contact.first, *contact.second);
+        DeliverEnter(*contact.second, *contact.first);
     }
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
-    std::vector<Pair> ended;
-    std::erase_if(contacts_, [&](const Pair& pair) {
-        if (pair.first == &collider || pair.second == &collider) {
-            ended.push_back(pair);
+    std::vector<Contact> ended;
+    std::erase_if(contacts_, [&](const Contact& contact) {
+        if (contact.first == &collider || contact.second == &collider) {
+            ended.push_back(contact);
             return true;
         }
         return false;
     });
-    for (const Pair& pair : ended) {
-        Collider& other = pair.first == &collider ? *pair.second : *pair.first;
+    for (const Contact& contact : ended) {
+        Collider& other = contact.first == &collider ? *contact.second : *contact.first;
         if (!other.destroyed) {
             DeliverExit(other, collider);
         }
@@ -159,8 +162,8 @@ void PhysicsWorld::Forget(Collider& collider) {
 }
 
 bool PhysicsWorld::Touching(const Collider& a, const Collider& b) const {
-    return std::any_of(contacts_.begin(), contacts_.end(), [&](const Pair& pair) {
-        return (pair.first == &a && pair.second == &b) || (pair.first == &b && pair.second == &a);
+    return std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& contact) {
+        return (contact.first == &a && contact.second == &b) || (contact.first == &b && contact.second == &a);
     });
 }
 
@@ -200,6 +203,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Scene& scene, const glm
     probe.kind = ColliderShape::Kind::Sphere;
     probe.center = probe.segmentA = probe.segmentB = center;
     probe.radius = probe.boundingRadius = radius;
+    probe.boundsMin = center - glm::vec3(radius);
+    probe.boundsMax = center + glm::vec3(radius);
     std::vector<Collider*> found;
     for (Collider* collider : scene.Colliders()) {
         if (Participates(*collider) && (includeTriggers || !collider->isTrigger) &&

@@ -5,6 +5,7 @@
 #include "engine/RaycastHit.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -34,14 +35,25 @@ public:
     bool Touching(const Collider& a, const Collider& b) const;
 
 private:
-    using Pair = std::pair<Collider*, Collider*>;
+    struct Contact {
+        std::uint64_t key; // both colliders' registration keys, lower one first
+        Collider* first;
+        Collider* second;
+        bool operator<(const Contact& other) const { return key < other.key; }
+    };
 
     void UpdateContacts(Scene& scene);
-    void FindOverlaps(const Scene& scene, std::vector<Pair>& out);
+    void FindOverlaps(const Scene& scene);
+    // Records the pair of live colliders when it counts and overlaps; `first` was registered earlier.
+    void TestPair(std::size_t first, std::size_t second);
     static void DeliverEnter(Collider& self, Collider& other);
     static void DeliverExit(Collider& self, Collider& other);
 
-    std::vector<Pair> contacts_;
+    // Sorted by key, so that a frame's changes come from one merge and deliveries follow scene order.
+    std::vector<Contact> contacts_;
+    std::vector<Contact> current_;
+    std::vector<Contact> ended_;
+    std::vector<Contact> begun_;
     std::vector<ColliderShape> shapes_;
     std::vector<Collider*> live_;
     std::vector<std::size_t> order_;

@@ -170,7 +170,10 @@ void Scene::Register(Component& component) {
     AddIf(component, renderers_);
     AddIf(component, lights_);
     AddIf(component, cameras_);
-    AddIf(component, colliders_);
+    if (auto* collider = dynamic_cast<Collider*>(&component)) {
+        collider->contactKey = ++colliderKeys_;
+        colliders_.push_back(collider);
+    }
     AddIf(component, animators_);
     AddIf(component, rigidbodies_);
     AddIf(component, agents_);
@@ -264,8 +267,8 @@ void Scene::RunUpdates(bool late) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component == nullptr || !component->started || component->destroyed ||
-            !component->IsActiveAndEnabled()) {
+        if (component == nullptr || !component->started || component->destroyed || !component->enabled ||
+            !component->gameObject().ActiveInHierarchy()) {
             continue;
         }
         if (late) {

@@ -152,6 +152,7 @@ private:
     double elapsed_ = 0.0;
     std::uint64_t frameCount_ = 0;
     int buildDepth_ = 0;
+    std::uint64_t colliderKeys_ = 0;
     bool dirty_ = false;
 };
 

@@ -18,6 +18,8 @@ ColliderShape SphereCollider::WorldShape() const {
     shape.segmentA = shape.center;
     shape.segmentB = shape.center;
     shape.boundingRadius = shape.radius;
+    shape.boundsMin = shape.center - glm::vec3(shape.radius);
+    shape.boundsMax = shape.center + glm::vec3(shape.radius);
     return shape;
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/GameObject.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 namespace engine {
 
 Transform* Transform::Parent() const {
@@ -77,8 +75,14 @@ void Transform::Translate(const glm::vec3& worldDelta) {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-    return glm::scale(matrix, localScale);
+    // Built column by column: the renderer asks for this for every object every frame.
+    const glm::mat3 rotation = glm::mat3_cast(localRotation);
+    glm::mat4 matrix;
+    matrix[0] = glm::vec4(rotation[0] * localScale.x, 0.0f);
+    matrix[1] = glm::vec4(rotation[1] * localScale.y, 0.0f);
+    matrix[2] = glm::vec4(rotation[2] * localScale.z, 0.0f);
+    matrix[3] = glm::vec4(localPosition, 1.0f);
+    return matrix;
 }
 
 glm::mat4 Transform::WorldMatrix() const {

@@ -114,6 +114,30 @@ TEST_F(PhysicsTest, ChildVolumeReportsToItsRigidBodyParentAndTagsCompare) {
     EXPECT_TRUE(seen->CompareTag("Player"));
 }
 
+// Past a hundred colliders the pairs come from a sweep; they must be the same pairs.
+TEST_F(PhysicsTest, ManyCollidersFindTheSameContacts) {
+    auto log = NewLog();
+    Load("Crowd", [&](Scene& s) {
+        for (int i = 0; i < 150; ++i) {
+            GameObject& post = s.CreateObject("post");
+            post.transform().localPosition = {2.0f * i, 0, (i % 3) * 0.1f};
+            post.AddComponent<SphereCollider>();
+        }
+        GameObject& probe = s.CreateObject("probe");
+        auto& volume = probe.AddComponent<SphereCollider>();
+        volume.isTrigger = true;
+        volume.radius = 0.8f;
+        probe.AddComponent<Journal>("probe", log);
+    });
+    GameObject& probe = *SceneManager::Current()->Find("probe");
+    for (float x : {101.0f, 100.0f, 57.0f}) { // between two posts, on one, between two again
+        probe.transform().localPosition = {x, 0, 0};
+        Tick();
+    }
+    EXPECT_EQ(CountOf(*log, "probe.Enter"), 2 + 0 + 2);
+    EXPECT_EQ(CountOf(*log, "probe.Exit"), 1 + 1);
+}
+
 TEST_F(PhysicsTest, RemovedOrDeactivatedColliderEndsItsPairs) {
     auto log = NewLog();
     Load("Gone", [&](Scene& s) {
