@@ -133,11 +133,11 @@ void Interface(engine::Scene& scene) {
     auto& root = ui.AddComponent<engine::RectTransform>();
     root.Stretch();
     Text(scene, &ui, "Timer", {0.5f, 0.0f}, {0, 24}, {240, 60}, "02:30", 44.0f);
-    auto& health = Widget(scene, &ui, "HealthBar", {0, 0}, {40, 30}, {360, 28})
+    auto& health = Widget(scene, &ui, "HealthSlider", {0, 0}, {40, 30}, {360, 28})
                        .gameObject()
                        .AddComponent<engine::Slider>();
     health.value = 0.7f;
-    auto& mana = Widget(scene, &ui, "ManaBar", {0, 0}, {40, 66}, {360, 22})
+    auto& mana = Widget(scene, &ui, "ManaSlider", {0, 0}, {40, 66}, {360, 22})
                      .gameObject()
                      .AddComponent<engine::Slider>();
     mana.value = 0.45f;
@@ -150,8 +150,7 @@ void Interface(engine::Scene& scene) {
     PictureButton(scene, &ui, "BtnHealthPotion", {1, 1}, {-250, -50}, 96, "healthPotion");
     PictureButton(scene, &ui, "BtnManaPotion", {1, 1}, {-60, -250}, 96, "manaPotion");
     Text(scene, &ui, "HealthCount", {1, 1}, {-250, -50}, {40, 30}, "3", 22.0f);
-    engine::Button& back = PictureButton(scene, &ui, "BtnBack", {1, 0}, {-40, 30}, 70, "back");
-    back.interactable = false;
+    PictureButton(scene, &ui, "BtnBack", {1, 0}, {-40, 30}, 70, "back");
     Widget(scene, &ui, "MoveStick", {0, 1}, {60, -60}, {220, 220})
         .gameObject()
         .AddComponent<engine::Joystick>();

@@ -131,8 +131,11 @@ bool GameLoop::HandleLifecycle(const SDL_Event& event) {
         SetPaused(false);
         return true;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && settings_.pauseOnFocusLoss) {
-            SetPaused(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            input_.ReleaseKeys();
+            if (settings_.pauseOnFocusLoss) {
+                SetPaused(true);
+            }
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             SetPaused(false);
         }

@@ -379,14 +379,54 @@ const std::vector<std::pair<std::string, Painter>>& Pictures() {
     return pictures;
 }
 
-const Painter* Find(const std::string& normalized) {
+// The id's words: split at punctuation, at a lower-to-upper change and between letters and digits.
+std::vector<std::string> Words(const std::string& pictureId) {
+    std::vector<std::string> words(1);
+    auto kind = [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0 ? 1 : 0; };
+    char previous = 0;
+    for (const char ch : pictureId) {
+        if (std::isalnum(static_cast<unsigned char>(ch)) == 0) {
+            words.emplace_back();
+            previous = 0;
+            continue;
+        }
+        const bool upperAfterLower = std::isupper(static_cast<unsigned char>(ch)) != 0 &&
+                                     std::islower(static_cast<unsigned char>(previous)) != 0;
+        if (previous != 0 && (upperAfterLower || kind(ch) != kind(previous))) {
+            words.emplace_back();
+        }
+        words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        previous = ch;
+    }
+    std::erase(words, std::string());
+    return words;
+}
+
+// A known id matches whole words of the picture id: "icon_HealthPotion" holds "healthpotion", but
+// "panelBackdrop" does not hold "back".
+bool HoldsWords(const std::vector<std::string>& words, const std::string& id) {
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        std::string run;
+        for (std::size_t last = first; last < words.size() && run.size() < id.size(); ++last) {
+            run += words[last];
+            if (run == id) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const Painter* Find(const std::string& pictureId) {
+    const std::string normalized = IconPainter::Normalize(pictureId);
     for (const auto& [id, painter] : Pictures()) {
         if (normalized == id) {
             return &painter;
         }
     }
+    const auto words = Words(pictureId);
     for (const auto& [id, painter] : Pictures()) {
-        if (normalized.find(id) != std::string::npos) {
+        if (HoldsWords(words, id)) {
             return &painter;
         }
     }
@@ -420,11 +460,10 @@ bool IconPainter::Knows(const std::string& pictureId) {
 
 IconCanvas IconPainter::Paint(const std::string& pictureId, int size) {
     IconCanvas canvas(size);
-    const std::string normalized = Normalize(pictureId);
-    if (const Painter* painter = Find(normalized)) {
+    if (const Painter* painter = Find(pictureId)) {
         (*painter)(canvas);
     } else {
-        Unknown(canvas, normalized);
+        Unknown(canvas, Normalize(pictureId));
     }
     return canvas;
 }

@@ -7,8 +7,8 @@
 namespace frontend {
 
 // Pictures of items, potions, stations and buttons, drawn in code and found by picture id. Ids are
-// matched without case, spaces, dashes or underscores, and by the longest known id they contain
-// ("icon_HealthPotion" is the health potion); an unknown id gets a plain gem in a colour of its own.
+// matched without case, spaces, dashes or underscores, or by the longest known id made of whole words of
+// theirs ("icon_HealthPotion" is the health potion); an unknown id gets a gem in a colour of its own.
 class IconPainter {
 public:
     static IconCanvas Paint(const std::string& pictureId, int size);

@@ -131,7 +131,11 @@ bool InputMapper::Handle(const SDL_Event& event, const engine::Scene* scene) {
     }
     case SDL_KEYDOWN:
         activity_ = true;
+        heldKeys_.insert(event.key.keysym.scancode);
         return Key(event.key, scene);
+    case SDL_KEYUP:
+        heldKeys_.erase(event.key.keysym.scancode);
+        return true;
     case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
             pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
@@ -189,8 +193,9 @@ bool InputMapper::Perform(PlayerAction action, const engine::Scene* scene) {
 }
 
 glm::vec2 InputMapper::KeyboardAxes() const {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    const auto held = [keys](SDL_Scancode a, SDL_Scancode b) { return keys[a] != 0 || keys[b] != 0; };
+    const auto held = [this](SDL_Scancode a, SDL_Scancode b) {
+        return heldKeys_.count(a) != 0 || heldKeys_.count(b) != 0;
+    };
     glm::vec2 axes{0.0f};
     axes.x += held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) ? 1.0f : 0.0f;
     axes.x -= held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT) ? 1.0f : 0.0f;

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     void Apply(engine::Scene* scene);
     // Carries out an action as its key would (also used by tests and the pause overlay).
     bool Perform(PlayerAction action, const engine::Scene* scene);
+    // The window lost focus: keys let go meanwhile send no event.
+    void ReleaseKeys() { heldKeys_.clear(); }
     // The scene changed: held fingers and pressed looks belong to the old one.
     void Forget();
 
@@ -63,6 +66,8 @@ private:
     int nextFinger_ = 1;
     bool mouseDown_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    // Kept from the events themselves, so injected key events count as held keys.
+    std::set<SDL_Scancode> heldKeys_;
     bool stickDriven_ = false;
     bool lookDriven_ = false;
     bool activity_ = false;

@@ -44,7 +44,8 @@ bool Window::Open(const Settings& settings, std::string& error) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    if (!CreateContext(false) && !CreateContext(true)) {
+    const bool made = settings.preferEs ? CreateContext(true) : (CreateContext(false) || CreateContext(true));
+    if (!made) {
         error = std::string("cannot create an OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError();
         return false;
     }

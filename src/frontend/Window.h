@@ -18,6 +18,8 @@ public:
         int height = 720;
         bool fullscreen = false;
         bool vsync = true;
+        // Skip desktop GL and ask for OpenGL ES 3.0 (what phones run; tests check the shaders there).
+        bool preferEs = false;
     };
 
     Window() = default;

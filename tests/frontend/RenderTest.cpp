@@ -1,0 +1,167 @@
+#include "FrontendFixture.h"
+
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "frontend/Renderer.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace {
+
+bool Red(const glm::vec3& c) {
+    return c.r > 0.55f && c.g < 0.3f && c.b < 0.3f;
+}
+bool Blue(const glm::vec3& c) {
+    return c.b > 0.55f && c.r < 0.35f;
+}
+bool White(const glm::vec3& c) {
+    return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+}
+bool Bright(const glm::vec3& c) {
+    return c.r + c.g + c.b > 2.2f;
+}
+bool Yellowish(const glm::vec3& c) {
+    return c.r > 0.7f && c.g > 0.55f && c.b < 0.55f;
+}
+
+engine::Rect Part(const engine::Rect& rect, float from, float to) {
+    return {rect.x + rect.width * from, rect.y + rect.height * 0.25f, rect.width * (to - from),
+            rect.height * 0.5f};
+}
+
+using RenderTest = FrontendFixture;
+
+TEST_F(RenderTest, DrawsTheRoomAndTheInterfaceWhereTheLayoutPutsThem) {
+    Frames(2);
+    const FrameImage image = Shot();
+    ASSERT_EQ(image.size, glm::ivec2(1280, 720));
+    // The room: lit floor and walls around the middle, not the clear colour.
+    const engine::Rect middle{440, 250, 400, 250};
+    EXPECT_GT(image.Spread(middle), 0.03f);
+    EXPECT_GT(glm::length(image.Mean(middle) - glm::vec3(0.03f, 0.03f, 0.05f)), 0.1f);
+    // Bars are filled from the left as far as their value.
+    EXPECT_GT(image.Share(Part(WindowRect("HealthSlider"), 0.05f, 0.6f), Red), 0.8f);
+    EXPECT_LT(image.Share(Part(WindowRect("HealthSlider"), 0.8f, 0.95f), Red), 0.05f);
+    EXPECT_GT(image.Share(Part(WindowRect("ManaSlider"), 0.05f, 0.4f), Blue), 0.8f);
+    EXPECT_LT(image.Share(Part(WindowRect("ManaSlider"), 0.55f, 0.95f), Blue), 0.05f);
+    // Text shows in its label's rect: the timer in white, the Spanish notice in its yellow.
+    EXPECT_GT(image.Share(WindowRect("Timer"), White), 0.04f);
+    EXPECT_GT(image.Share(WindowRect("Notice"), Yellowish), 0.04f);
+    // The cast button's picture: a bright star in the bottom-right corner.
+    EXPECT_GT(image.Share(WindowRect("BtnShoot"), Bright), 0.08f);
+}
+
+TEST_F(RenderTest, EmptyTextLeavesItsRectToTheScene) {
+    Frames(1);
+    const engine::Rect timer = WindowRect("Timer");
+    EXPECT_GT(Shot().Share(timer, White), 0.04f);
+    Object("Timer").GetComponent<engine::Label>()->text.clear();
+    Frames(1);
+    EXPECT_LT(Shot().Share(timer, White), 0.005f);
+}
+
+TEST_F(RenderTest, SpanishLettersGetTheirOwnGlyphs) {
+    // A missing glyph would draw the same box for every letter; ñ must differ from n, ¿ from ?.
+    auto& notice = *Object("Notice").GetComponent<engine::Label>();
+    notice.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    const engine::Rect rect = WindowRect("Notice");
+    const auto ink = [&](const std::string& text) {
+        notice.text = text;
+        Frames(1);
+        return Shot().Share(rect, White);
+    };
+    const float plain = ink("nnnn ????");
+    const float accented = ink("ññññ ¿¿¿¿");
+    EXPECT_GT(plain, 0.01f);
+    EXPECT_GT(accented, plain * 1.05f);
+    EXPECT_GT(ink("áéíóú ÁÉÍÓÚ ¡"), 0.01f);
+}
+
+TEST_F(RenderTest, ADisabledButtonLooksDisabled) {
+    auto& back = *Object("BtnBack").GetComponent<engine::Button>();
+    const engine::Rect rect = WindowRect("BtnBack");
+    back.interactable = false;
+    Frames(1);
+    const float disabled = glm::length(Shot().Mean(rect));
+    back.interactable = true;
+    Frames(1);
+    const float enabled = glm::length(Shot().Mean(rect));
+    EXPECT_GT(enabled, disabled * 1.3f);
+}
+
+TEST_F(RenderTest, TextIsRenderedOnlyWhenItChanges) {
+    Frames(2);
+    const auto& texts = loop->GetRenderer().Texts();
+    const std::size_t settled = texts.RenderCount();
+    Frames(3);
+    EXPECT_EQ(texts.RenderCount(), settled);
+    auto& timer = *Object("Timer").GetComponent<engine::Label>();
+    timer.color = {1.0f, 0.2f, 0.2f, 1.0f};
+    Frames(2);
+    EXPECT_EQ(texts.RenderCount(), settled) << "a colour is a tint, not a new text";
+    timer.text = "02:29";
+    Frames(2);
+    EXPECT_EQ(texts.RenderCount(), settled + 1);
+}
+
+TEST_F(RenderTest, TheOverlayDrawsInOneCall) {
+    Frames(2);
+    EXPECT_EQ(loop->GetRenderer().OverlayDrawCalls(), 1u);
+    EXPECT_GT(loop->GetRenderer().Scene3D().DrawnObjects(), 40u);
+}
+
+TEST_F(RenderTest, AResizedWindowScalesTheCanvasToIt) {
+    SDL_SetWindowSize(loop->GetWindow().Handle(), 960, 540);
+    Frames(2);
+    const FrameImage image = Shot();
+    ASSERT_EQ(image.size, glm::ivec2(960, 540));
+    EXPECT_FLOAT_EQ(engine::Canvas::Scale(), 0.75f);
+    const engine::Rect shoot = WindowRect("BtnShoot");
+    // Anchored bottom-right 60 canvas units in: 45 pixels at this size.
+    EXPECT_NEAR(shoot.x + shoot.width, 960.0f - 45.0f, 1.0f);
+    EXPECT_NEAR(shoot.y + shoot.height, 540.0f - 45.0f, 1.0f);
+    EXPECT_GT(image.Share(shoot, Bright), 0.08f);
+}
+
+TEST_F(RenderTest, TheScreenshotIsAPngOfTheWholeWindow) {
+    Frames(1);
+    const std::string path = (dataHome / "frame.png").string();
+    std::string error;
+    ASSERT_TRUE(loop->SaveScreenshot(path, error)) << error;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+    // Top row is the top of the window: the timer sits in the first tenth, not the last.
+    FrameImage image{{width, height}, std::vector<std::uint8_t>(pixels, pixels + width * height * 4)};
+    stbi_image_free(pixels);
+    EXPECT_GT(image.Share(WindowRect("Timer"), White), 0.04f);
+    EXPECT_FALSE(loop->SaveScreenshot((dataHome / "missing" / "frame.png").string(), error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+class EsRenderTest : public FrontendFixture {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(EsRenderTest, TheSameShadersRunOnOpenGlEs) {
+    frontend::Window::Settings window;
+    window.preferEs = true;
+    std::string error;
+    if (!Open(window, error)) {
+        GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << error;
+    }
+    ASSERT_TRUE(loop->GetWindow().IsEs());
+    Frames(2);
+    const FrameImage image = Shot();
+    EXPECT_GT(image.Share(Part(WindowRect("HealthSlider"), 0.05f, 0.6f), Red), 0.8f);
+    EXPECT_GT(image.Share(WindowRect("Timer"), White), 0.04f);
+    EXPECT_GT(image.Spread({440, 250, 400, 250}), 0.03f);
+}
+
+} // namespace
