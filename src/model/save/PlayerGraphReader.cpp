@@ -6,7 +6,9 @@
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/StringObject.h"
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 namespace Assets::Scriptts::Models {
 namespace {
@@ -91,164 +93,244 @@ const ClassObject& GameObject(const Value& value, const Where& where, std::strin
 }
 
 // The platform's collections are named with their element types; the library and core names may vary.
-const ClassObject& SystemObject(const Value& value, const Where& where, std::string_view generic,
-                                std::string_view argument) {
+const ClassObject& SystemObject(const Value& value, const Where& where, std::string_view prefix) {
     const ClassObject* object = ClassIn(value);
-    const std::string prefix = "System.Collections.Generic." + std::string(generic) + "[[" +
-                               std::string(kModel) + std::string(argument) + ",";
     if (!object || !object->Info().name.starts_with(prefix)) {
-        Fail(where, "expected a " + prefix + "...], found " + Describe(value));
+        Fail(where, "expected a " + std::string(prefix) + "...], found " + Describe(value));
     }
     return *object;
 }
 
-const Value& MemberOf(const ClassObject& object, std::string_view member, const Where& where) {
-    const Value* value = object.Find(member);
-    if (!value) {
-        Fail(where, "member " + std::string(member) + " is missing");
-    }
-    return *value;
-}
+// The values of a class's members by name. The positions are worked out once per class description,
+// which every object of the class in a stream shares.
+template <std::size_t N> class Members {
+public:
+    explicit Members(std::array<std::string_view, N> names) : names_(names) {}
 
-const Value& PrimitiveOf(const ClassObject& object, std::string_view member, const Where& where,
-                         PrimitiveType type, std::string_view typeName) {
-    const Value& value = MemberOf(object, member, where);
+    const std::array<const Value*, N>& Of(const ClassObject& object, const Where& where) {
+        const auto& members = object.Info().members;
+        if (&object.Info() != info_) {
+            info_ = &object.Info();
+            for (std::size_t n = 0; n < N; ++n) {
+                index_[n] = -1;
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    if (members[i].name == names_[n]) {
+                        index_[n] = static_cast<int>(i);
+                        break;
+                    }
+                }
+            }
+        }
+        for (std::size_t n = 0; n < N; ++n) {
+            if (index_[n] < 0 || static_cast<std::size_t>(index_[n]) >= object.Values().size()) {
+                info_ = nullptr;
+                Fail(where, "member " + std::string(names_[n]) + " is missing");
+            }
+            values_[n] = &object.Values()[static_cast<std::size_t>(index_[n])];
+        }
+        return values_;
+    }
+
+    std::string_view Name(std::size_t n) const { return names_[n]; }
+
+private:
+    std::array<std::string_view, N> names_;
+    const platform::nrbf::ClassInfo* info_ = nullptr;
+    std::array<int, N> index_{};
+    std::array<const Value*, N> values_{};
+};
+
+const Value& PrimitiveIn(const Value& value, const Where& where, PrimitiveType type,
+                         std::string_view typeName) {
     if (value.kind != Value::Kind::Primitive || value.primitive.type != type) {
-        Fail(where.Member(member), "expected " + std::string(typeName) + ", found " + Describe(value));
+        Fail(where, "expected " + std::string(typeName) + ", found " + Describe(value));
     }
     return value;
 }
 
-int Int(const ClassObject& object, std::string_view member, const Where& where) {
-    return PrimitiveOf(object, member, where, PrimitiveType::Int32, "an Int32").primitive.AsInt32();
+int Int(const Value& value, const Where& where) {
+    return PrimitiveIn(value, where, PrimitiveType::Int32, "an Int32").primitive.AsInt32();
 }
 
-bool Bool(const ClassObject& object, std::string_view member, const Where& where) {
-    return PrimitiveOf(object, member, where, PrimitiveType::Boolean, "a Boolean").primitive.AsBoolean();
+bool Bool(const Value& value, const Where& where) {
+    return PrimitiveIn(value, where, PrimitiveType::Boolean, "a Boolean").primitive.AsBoolean();
 }
 
-template <class E> E EnumOf(const Value& value, const Where& where, std::string_view type) {
-    return static_cast<E>(Int(GameObject(value, where, type), "value__", where));
-}
-
-template <class E>
-E EnumMember(const ClassObject& object, std::string_view member, const Where& where, std::string_view type) {
-    return EnumOf<E>(MemberOf(object, member, where), where.Member(member), type);
-}
-
-std::optional<std::string> Text(const ClassObject& object, std::string_view member, const Where& where) {
-    const Value& value = MemberOf(object, member, where);
+std::optional<std::string> Text(const Value& value, const Where& where) {
     if (value.IsNull()) {
         return std::nullopt;
     }
     if (value.kind != Value::Kind::Reference || value.object->GetKind() != Object::Kind::String) {
-        Fail(where.Member(member), "expected a string, found " + Describe(value));
+        Fail(where, "expected a string, found " + Describe(value));
     }
     return static_cast<const StringObject&>(*value.object).Text();
 }
 
-const ArrayObject& ArrayMember(const ClassObject& object, std::string_view member, const Where& where) {
-    const Value& value = MemberOf(object, member, where);
+const ArrayObject& ArrayIn(const Value& value, const Where& where) {
     if (value.kind != Value::Kind::Reference || value.object->GetKind() != Object::Kind::Array) {
-        Fail(where.Member(member), "expected an array, found " + Describe(value));
+        Fail(where, "expected an array, found " + Describe(value));
     }
     return static_cast<const ArrayObject&>(*value.object);
 }
 
-template <class T, class Element>
-List<T> ListOf(const Value& value, const Where& where, std::string_view elementType, Element element) {
-    const ClassObject& object = SystemObject(value, where, "List`1", elementType);
-    const ArrayObject& items = ArrayMember(object, "_items", where);
-    const int size = Int(object, "_size", where);
-    const int capacity = static_cast<int>(items.Elements().size());
-    if (size < 0 || size > capacity) {
-        Fail(where,
-             "_size " + std::to_string(size) + " does not fit an array of " + std::to_string(capacity));
-    }
-    List<T> list;
-    for (int i = 0; i < size; ++i) {
-        const Value& entry = items.Elements()[static_cast<std::size_t>(i)];
-        if (entry.IsNull()) {
-            Fail(where.At(i), "null entry inside the list's count");
-        }
-        list.Add(element(entry, where.At(i)));
-    }
-    list.Capacity = capacity;
-    list.Version = Int(object, "_version", where);
-    return list;
-}
+constexpr std::string_view kTalentList =
+    "System.Collections.Generic.List`1[[Assets.Scriptts.Models.TalentsPlayer,";
+constexpr std::string_view kItemList = "System.Collections.Generic.List`1[[Assets.Scriptts.Models.ItemDrop,";
+constexpr std::string_view kZoneMap =
+    "System.Collections.Generic.Dictionary`2[[Assets.Scriptts.Models.ZoneTypes,";
+constexpr std::string_view kTalentMap =
+    "System.Collections.Generic.Dictionary`2[[Assets.Scriptts.Models.TalentsTypes,";
+constexpr std::string_view kPair = "System.Collections.Generic.KeyValuePair`2[[Assets.Scriptts.Models.";
 
-template <class K> Map<K, int> MapOf(const Value& value, const Where& where, std::string_view keyType) {
-    const ClassObject& object = SystemObject(value, where, "Dictionary`2", keyType);
-    const int version = Int(object, "Version", where);
-    const int hashSize = Int(object, "HashSize", where);
-    MemberOf(object, "Comparer", where);
-    Map<K, int> map;
-    // A map with buckets must store its pairs; one without may still carry them, and they are kept.
-    if (hashSize != 0 || object.Find("KeyValuePairs")) {
-        const ArrayObject& pairs = ArrayMember(object, "KeyValuePairs", where);
-        for (std::size_t i = 0; i < pairs.Elements().size(); ++i) {
-            const Where at = where.At(static_cast<int>(i));
-            const Value& entry = pairs.Elements()[i];
-            const ClassObject* pair = ClassIn(entry);
-            if (!pair || !pair->Info().name.starts_with("System.Collections.Generic.KeyValuePair`2")) {
-                Fail(at, "expected a key/value pair, found " + Describe(entry));
+// One pass over a player graph; keeps the member positions of each class it meets.
+class GraphReader {
+public:
+    void ReadPlayer(const ClassObject& o, Player& p, const Where& w) {
+        const auto& v = player_.Of(o, w);
+        auto at = [&](std::size_t n) { return w.Member(player_.Name(n)); };
+        p.LastVersion = Int(*v[0], at(0));
+        p.SelectedLanguage = EnumOf<Culture>(*v[1], at(1), "Culture");
+        p.EnableSound = Bool(*v[2], at(2));
+        p.Talents = ListOf<TalentsPlayer>(*v[3], w.Member("Talents"), kTalentList, talentList_,
+                                          [this](const Value& e, const Where& ew) { return Talent(e, ew); });
+        p.ZonesStatus = MapOf<ZoneTypes>(*v[4], w.Member("ZonesStatus"), kZoneMap, "ZoneTypes");
+        p.Inventory = ListOf<ItemDrop>(*v[5], w.Member("Inventory"), kItemList, itemList_,
+                                       [this](const Value& e, const Where& ew) { return Item(e, ew); });
+        p.Name = Text(*v[6], at(6));
+        p.Level = Int(*v[7], at(7));
+        p.CurrentExp = Int(*v[8], at(8));
+        p.CurrentHealth = Int(*v[9], at(9));
+        p.CurrentMana = Int(*v[10], at(10));
+        p.CarriedHealthPotions = Int(*v[11], at(11));
+        p.CarriedManaPotions = Int(*v[12], at(12));
+        p.IsAlive = Bool(*v[13], at(13));
+        p.SpellFreeShotsAvailable = Int(*v[14], at(14));
+        p.IsBlessed = Bool(*v[15], at(15));
+        p.MasterOfLifeAvailableCharges = Int(*v[16], at(16));
+    }
+
+private:
+    // GameObject, with the class descriptions already found right remembered: objects of a class share one.
+    const ClassObject& Game(const Value& value, const Where& where, std::string_view type) {
+        if (const ClassObject* object = ClassIn(value)) {
+            for (const auto& [info, name] : verified_) {
+                if (info == &object->Info() && name == type.data()) {
+                    return *object;
+                }
             }
-            const K key = EnumOf<K>(MemberOf(*pair, "key", at), at.Member("key"), keyType);
-            if (map.ContainsKey(key)) {
-                Fail(at, "key " + std::to_string(static_cast<int>(key)) + " appears twice");
-            }
-            map.Add(key, Int(*pair, "value", at));
+            const ClassObject& checked = GameObject(value, where, type);
+            verified_.emplace_back(&checked.Info(), type.data());
+            return checked;
         }
+        return GameObject(value, where, type);
     }
-    map.Version = version;
-    map.HashSize = hashSize;
-    return map;
-}
 
-TalentsPlayer Talent(const Value& value, const Where& where) {
-    const ClassObject& o = GameObject(value, where, "TalentsPlayer");
-    TalentsPlayer t;
-    t.Id = Int(o, "<Id>k__BackingField", where);
-    t.nameId = EnumMember<Dictionary>(o, "nameId", where, "Dictionary");
-    t.descriptionId = EnumMember<Dictionary>(o, "descriptionId", where, "Dictionary");
-    t.CurrentLevel = Int(o, "<CurrentLevel>k__BackingField", where);
-    t.MaxLevel = Int(o, "<MaxLevel>k__BackingField", where);
-    t.RankSet = Int(o, "<RankSet>k__BackingField", where);
-    t.unlockRequisit = Text(o, "unlockRequisit", where);
-    t.UnlockConditions = MapOf<TalentsTypes>(MemberOf(o, "<UnlockConditions>k__BackingField", where),
-                                             where.Member("UnlockConditions"), "TalentsTypes");
-    return t;
-}
+    template <class E> E EnumOf(const Value& value, const Where& where, std::string_view type) {
+        const auto& v = enum_.Of(Game(value, where, type), where);
+        return static_cast<E>(Int(*v[0], where.Member("value__")));
+    }
 
-ItemDrop Item(const Value& value, const Where& where) {
-    const ClassObject& o = GameObject(value, where, "ItemDrop");
-    return ItemDrop(EnumMember<ItemTypes>(o, "<Id>k__BackingField", where, "ItemTypes"),
-                    Int(o, "<Quantity>k__BackingField", where));
-}
+    TalentsPlayer Talent(const Value& value, const Where& w) {
+        const auto& v = talent_.Of(Game(value, w, "TalentsPlayer"), w);
+        auto at = [&](std::size_t n) { return w.Member(talent_.Name(n)); };
+        TalentsPlayer t;
+        t.Id = Int(*v[0], at(0));
+        t.nameId = EnumOf<Dictionary>(*v[1], at(1), "Dictionary");
+        t.descriptionId = EnumOf<Dictionary>(*v[2], at(2), "Dictionary");
+        t.CurrentLevel = Int(*v[3], at(3));
+        t.MaxLevel = Int(*v[4], at(4));
+        t.RankSet = Int(*v[5], at(5));
+        t.unlockRequisit = Text(*v[6], at(6));
+        t.UnlockConditions =
+            MapOf<TalentsTypes>(*v[7], w.Member("UnlockConditions"), kTalentMap, "TalentsTypes");
+        return t;
+    }
 
-void ReadFields(const ClassObject& o, Player& p, const Where& where) {
-    p.LastVersion = Int(o, "<LastVersion>k__BackingField", where);
-    p.SelectedLanguage = EnumMember<Culture>(o, "<SelectedLanguage>k__BackingField", where, "Culture");
-    p.EnableSound = Bool(o, "<EnableSound>k__BackingField", where);
-    p.Talents = ListOf<TalentsPlayer>(MemberOf(o, "<Talents>k__BackingField", where), where.Member("Talents"),
-                                      "TalentsPlayer", Talent);
-    p.ZonesStatus = MapOf<ZoneTypes>(MemberOf(o, "<ZonesStatus>k__BackingField", where),
-                                     where.Member("ZonesStatus"), "ZoneTypes");
-    p.Inventory = ListOf<ItemDrop>(MemberOf(o, "<Inventory>k__BackingField", where),
-                                   where.Member("Inventory"), "ItemDrop", Item);
-    p.Name = Text(o, "<Name>k__BackingField", where);
-    p.Level = Int(o, "<Level>k__BackingField", where);
-    p.CurrentExp = Int(o, "<CurrentExp>k__BackingField", where);
-    p.CurrentHealth = Int(o, "<CurrentHealth>k__BackingField", where);
-    p.CurrentMana = Int(o, "<CurrentMana>k__BackingField", where);
-    p.CarriedHealthPotions = Int(o, "<CarriedHealthPotions>k__BackingField", where);
-    p.CarriedManaPotions = Int(o, "<CarriedManaPotions>k__BackingField", where);
-    p.IsAlive = Bool(o, "<IsAlive>k__BackingField", where);
-    p.SpellFreeShotsAvailable = Int(o, "<SpellFreeShotsAvailable>k__BackingField", where);
-    p.IsBlessed = Bool(o, "<IsBlessed>k__BackingField", where);
-    p.MasterOfLifeAvailableCharges = Int(o, "<MasterOfLifeAvailableCharges>k__BackingField", where);
-}
+    ItemDrop Item(const Value& value, const Where& w) {
+        const auto& v = item_.Of(Game(value, w, "ItemDrop"), w);
+        return ItemDrop(EnumOf<ItemTypes>(*v[0], w.Member(item_.Name(0)), "ItemTypes"),
+                        Int(*v[1], w.Member(item_.Name(1))));
+    }
+
+    template <class T, class Element>
+    List<T> ListOf(const Value& value, const Where& where, std::string_view type, Members<3>& members,
+                   Element element) {
+        const auto& v = members.Of(SystemObject(value, where, type), where);
+        const ArrayObject& items = ArrayIn(*v[0], where.Member("_items"));
+        const int size = Int(*v[1], where.Member("_size"));
+        const int version = Int(*v[2], where.Member("_version"));
+        const int capacity = static_cast<int>(items.Elements().size());
+        if (size < 0 || size > capacity) {
+            Fail(where,
+                 "_size " + std::to_string(size) + " does not fit an array of " + std::to_string(capacity));
+        }
+        List<T> list;
+        for (int i = 0; i < size; ++i) {
+            const Value& entry = items.Elements()[static_cast<std::size_t>(i)];
+            if (entry.IsNull()) {
+                Fail(where.At(i), "null entry inside the list's count");
+            }
+            list.Add(element(entry, where.At(i)));
+        }
+        list.Capacity = capacity;
+        list.Version = version;
+        return list;
+    }
+
+    template <class K>
+    Map<K, int> MapOf(const Value& value, const Where& where, std::string_view type,
+                      std::string_view keyType) {
+        const ClassObject& object = SystemObject(value, where, type);
+        const auto& v = map_.Of(object, where);
+        const int version = Int(*v[0], where.Member("Version"));
+        const int hashSize = Int(*v[2], where.Member("HashSize"));
+        Map<K, int> map;
+        // A map with buckets must store its pairs; one without may still carry them, and they are kept.
+        const Value* pairsValue = object.Info().members.size() > 3 ? object.Find("KeyValuePairs") : nullptr;
+        if (hashSize != 0 && !pairsValue) {
+            Fail(where, "member KeyValuePairs is missing");
+        }
+        if (pairsValue) {
+            const ArrayObject& pairs = ArrayIn(*pairsValue, where.Member("KeyValuePairs"));
+            for (std::size_t i = 0; i < pairs.Elements().size(); ++i) {
+                const Where at = where.At(static_cast<int>(i));
+                const Value& entry = pairs.Elements()[i];
+                const ClassObject* pair = ClassIn(entry);
+                if (!pair || !pair->Info().name.starts_with(kPair)) {
+                    Fail(at, "expected a key/value pair, found " + Describe(entry));
+                }
+                const auto& kv = pair_.Of(*pair, at);
+                const K key = EnumOf<K>(*kv[0], at.Member("key"), keyType);
+                if (map.ContainsKey(key)) {
+                    Fail(at, "key " + std::to_string(static_cast<int>(key)) + " appears twice");
+                }
+                map.Add(key, Int(*kv[1], at.Member("value")));
+            }
+        }
+        map.Version = version;
+        map.HashSize = hashSize;
+        return map;
+    }
+
+    Members<17> player_{{"<LastVersion>k__BackingField", "<SelectedLanguage>k__BackingField",
+                         "<EnableSound>k__BackingField", "<Talents>k__BackingField",
+                         "<ZonesStatus>k__BackingField", "<Inventory>k__BackingField",
+                         "<Name>k__BackingField", "<Level>k__BackingField", "<CurrentExp>k__BackingField",
+                         "<CurrentHealth>k__BackingField", "<CurrentMana>k__BackingField",
+                         "<CarriedHealthPotions>k__BackingField", "<CarriedManaPotions>k__BackingField",
+                         "<IsAlive>k__BackingField", "<SpellFreeShotsAvailable>k__BackingField",
+                         "<IsBlessed>k__BackingField", "<MasterOfLifeAvailableCharges>k__BackingField"}};
+    Members<8> talent_{{"<Id>k__BackingField", "nameId", "descriptionId", "<CurrentLevel>k__BackingField",
+                        "<MaxLevel>k__BackingField", "<RankSet>k__BackingField", "unlockRequisit",
+                        "<UnlockConditions>k__BackingField"}};
+    Members<2> item_{{"<Id>k__BackingField", "<Quantity>k__BackingField"}};
+    Members<1> enum_{{"value__"}};
+    Members<3> talentList_{{"_items", "_size", "_version"}};
+    Members<3> itemList_{{"_items", "_size", "_version"}};
+    Members<3> map_{{"Version", "Comparer", "HashSize"}};
+    Members<2> pair_{{"key", "value"}};
+    std::vector<std::pair<const platform::nrbf::ClassInfo*, const char*>> verified_;
+};
 
 } // namespace
 
@@ -265,7 +347,7 @@ SavedPlayer PlayerGraphReader::FromGraph(const Object& root) {
     SavedPlayer saved{
         std::make_shared<Player>(Player::Blank{}),
         object->Info().library.value_or(StoredTypes::LibraryIdentity(StoredTypes::GameLibrary))};
-    ReadFields(*object, *saved.player, where);
+    GraphReader().ReadPlayer(*object, *saved.player, where);
     return saved;
 }
 

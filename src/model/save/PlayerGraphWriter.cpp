@@ -4,118 +4,177 @@
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/StringObject.h"
 
+#include <algorithm>
+
 namespace Assets::Scriptts::Models {
 namespace {
 
 using platform::nrbf::ArrayObject;
 using platform::nrbf::ClassObject;
+using platform::nrbf::Object;
 using platform::nrbf::StringObject;
+using platform::nrbf::TypeInfo;
 using platform::nrbf::Value;
 using Info = StoredClasses::Info;
 
-class GraphBuilder {
+// Fills the slots of a graph from a record, reusing the objects already in them when they fit.
+class GraphFiller {
 public:
-    explicit GraphBuilder(const StoredClasses& classes) : c_(classes) {}
+    explicit GraphFiller(const StoredClasses& classes) : c_(classes) {}
 
-    std::shared_ptr<ClassObject> PlayerObject(const Player& p) {
-        auto object = std::make_shared<ClassObject>(c_.player);
-        auto& v = object->Values();
-        v[0] = Value::Int32(p.LastVersion);
-        v[1] = Enum(c_.culture, p.SelectedLanguage);
-        v[2] = Value::Boolean(p.EnableSound);
-        v[3] =
-            ListOf(c_.talentList, c_.talentElement, p.Talents, [this](const auto& t) { return Talent(t); });
-        v[4] = MapOf(p.ZonesStatus, c_.zoneMapEmpty, c_.zoneMap, c_.zonePair, c_.zonePairElement,
-                     c_.zoneTypes, zoneComparer_, c_.zoneComparer);
-        v[5] = ListOf(c_.itemList, c_.itemElement, p.Inventory, [this](const auto& i) { return Item(i); });
-        v[6] = Text(p.Name);
-        v[7] = Value::Int32(p.Level);
-        v[8] = Value::Int32(p.CurrentExp);
-        v[9] = Value::Int32(p.CurrentHealth);
-        v[10] = Value::Int32(p.CurrentMana);
-        v[11] = Value::Int32(p.CarriedHealthPotions);
-        v[12] = Value::Int32(p.CarriedManaPotions);
-        v[13] = Value::Boolean(p.IsAlive);
-        v[14] = Value::Int32(p.SpellFreeShotsAvailable);
-        v[15] = Value::Boolean(p.IsBlessed);
-        v[16] = Value::Int32(p.MasterOfLifeAvailableCharges);
-        return object;
+    void PlayerObject(const Player& p, Value& slot) {
+        auto& v = ClassIn(slot, c_.player, Value::Kind::Reference).Values();
+        Int(v[0], p.LastVersion);
+        Enum(v[1], c_.culture, p.SelectedLanguage);
+        Bool(v[2], p.EnableSound);
+        ListOf(v[3], c_.talentList, c_.talentElement, p.Talents,
+               [this](Value& s, const TalentsPlayer& t) { Talent(s, t); });
+        MapOf(v[4], p.ZonesStatus, c_.zoneMapEmpty, c_.zoneMap, c_.zonePair, c_.zonePairElement, c_.zoneTypes,
+              zoneComparer_, c_.zoneComparer);
+        ListOf(v[5], c_.itemList, c_.itemElement, p.Inventory,
+               [this](Value& s, const ItemDrop& i) { Item(s, i); });
+        Text(v[6], p.Name);
+        Int(v[7], p.Level);
+        Int(v[8], p.CurrentExp);
+        Int(v[9], p.CurrentHealth);
+        Int(v[10], p.CurrentMana);
+        Int(v[11], p.CarriedHealthPotions);
+        Int(v[12], p.CarriedManaPotions);
+        Bool(v[13], p.IsAlive);
+        Int(v[14], p.SpellFreeShotsAvailable);
+        Bool(v[15], p.IsBlessed);
+        Int(v[16], p.MasterOfLifeAvailableCharges);
     }
 
 private:
-    template <class E> Value Enum(const Info& info, E value) {
-        return Value::Nest(c_.EnumValue(info, static_cast<int>(value)));
+    static ClassObject& ClassIn(Value& slot, const Info& info, Value::Kind kind) {
+        if (slot.kind == kind && slot.object && slot.object->GetKind() == Object::Kind::Class) {
+            auto& object = static_cast<ClassObject&>(*slot.object);
+            if (object.SharedInfo() == info) {
+                return object;
+            }
+        }
+        auto object = std::make_shared<ClassObject>(info);
+        slot = kind == Value::Kind::Nested ? Value::Nest(object) : Value::Ref(object);
+        return *object;
     }
 
-    static Value Text(const std::optional<std::string>& text) {
-        return text ? Value::Ref(std::make_shared<StringObject>(*text)) : Value::Null();
+    static ArrayObject& ArrayIn(Value& slot, const TypeInfo& elementType, std::size_t length) {
+        if (slot.kind != Value::Kind::Reference || !slot.object ||
+            slot.object->GetKind() != Object::Kind::Array ||
+            !(static_cast<ArrayObject&>(*slot.object).ElementType() == elementType)) {
+            slot = Value::Ref(ArrayObject::Binary(elementType));
+        }
+        auto& array = static_cast<ArrayObject&>(*slot.object);
+        array.Elements().resize(length);
+        return array;
     }
 
-    Value Talent(const TalentsPlayer& t) {
-        auto object = std::make_shared<ClassObject>(c_.talent);
-        auto& v = object->Values();
-        v[0] = Value::Int32(t.Id);
-        v[1] = Enum(c_.dictionary, t.nameId);
-        v[2] = Enum(c_.dictionary, t.descriptionId);
-        v[3] = Value::Int32(t.CurrentLevel);
-        v[4] = Value::Int32(t.MaxLevel);
-        v[5] = Value::Int32(t.RankSet);
-        v[6] = Text(t.unlockRequisit);
-        v[7] = MapOf(t.UnlockConditions, c_.talentMapEmpty, c_.talentMap, c_.talentPair, c_.talentPairElement,
-                     c_.talentsTypes, talentComparer_, c_.talentComparer);
-        return Value::Ref(std::move(object));
+    static void Int(Value& slot, int value) {
+        if (slot.kind != Value::Kind::Primitive) {
+            slot = Value::Int32(value);
+        } else {
+            slot.primitive.type = platform::nrbf::PrimitiveType::Int32;
+            slot.primitive.bits = static_cast<std::uint32_t>(value);
+        }
     }
 
-    Value Item(const ItemDrop& item) {
-        auto object = std::make_shared<ClassObject>(c_.itemDrop);
-        object->Values()[0] = Enum(c_.itemTypes, item.Id);
-        object->Values()[1] = Value::Int32(item.Quantity);
-        return Value::Ref(std::move(object));
+    static void Bool(Value& slot, bool value) {
+        if (slot.kind != Value::Kind::Primitive) {
+            slot = Value::Boolean(value);
+        } else {
+            slot.primitive.type = platform::nrbf::PrimitiveType::Boolean;
+            slot.primitive.bits = value ? 1 : 0;
+        }
+    }
+
+    template <class E> void Enum(Value& slot, const Info& info, E value) {
+        auto shared = c_.EnumValue(info, static_cast<int>(value));
+        if (slot.kind != Value::Kind::Nested || slot.object != shared) {
+            slot = Value::Nest(std::move(shared));
+        }
+    }
+
+    static void Text(Value& slot, const std::optional<std::string>& text) {
+        if (!text) {
+            slot = Value::Null();
+        } else if (slot.kind != Value::Kind::Reference || !slot.object ||
+                   slot.object->GetKind() != Object::Kind::String ||
+                   static_cast<const StringObject&>(*slot.object).Text() != *text) {
+            slot = Value::Ref(std::make_shared<StringObject>(*text));
+        }
+    }
+
+    void Talent(Value& slot, const TalentsPlayer& t) {
+        auto& v = ClassIn(slot, c_.talent, Value::Kind::Reference).Values();
+        Int(v[0], t.Id);
+        Enum(v[1], c_.dictionary, t.nameId);
+        Enum(v[2], c_.dictionary, t.descriptionId);
+        Int(v[3], t.CurrentLevel);
+        Int(v[4], t.MaxLevel);
+        Int(v[5], t.RankSet);
+        Text(v[6], t.unlockRequisit);
+        MapOf(v[7], t.UnlockConditions, c_.talentMapEmpty, c_.talentMap, c_.talentPair, c_.talentPairElement,
+              c_.talentsTypes, talentComparer_, c_.talentComparer);
+    }
+
+    void Item(Value& slot, const ItemDrop& item) {
+        auto& v = ClassIn(slot, c_.itemDrop, Value::Kind::Reference).Values();
+        Enum(v[0], c_.itemTypes, item.Id);
+        Int(v[1], item.Quantity);
     }
 
     // Capacity-long array, entries past the count null.
     template <class T, class Element>
-    static Value ListOf(const Info& info, const platform::nrbf::TypeInfo& elementType, const List<T>& list,
-                        Element element) {
-        auto items = ArrayObject::Binary(elementType);
-        items->Elements().reserve(static_cast<std::size_t>(std::max(list.Capacity, list.Count())));
+    static void ListOf(Value& slot, const Info& info, const TypeInfo& elementType, const List<T>& list,
+                       Element element) {
+        auto& v = ClassIn(slot, info, Value::Kind::Reference).Values();
+        const std::size_t length = static_cast<std::size_t>(std::max(list.Capacity, list.Count()));
+        auto& items = ArrayIn(v[0], elementType, length).Elements();
+        std::size_t i = 0;
         for (const T& entry : list) {
-            items->Elements().push_back(element(entry));
+            element(items[i++], entry);
         }
-        items->Elements().resize(static_cast<std::size_t>(std::max(list.Capacity, list.Count())));
-        auto object = std::make_shared<ClassObject>(info);
-        object->Values()[0] = Value::Ref(std::move(items));
-        object->Values()[1] = Value::Int32(list.Count());
-        object->Values()[2] = Value::Int32(list.Version);
-        return Value::Ref(std::move(object));
+        for (; i < length; ++i) {
+            items[i] = Value::Null();
+        }
+        Int(v[1], list.Count());
+        Int(v[2], list.Version);
     }
 
     // Pairs are stored only once the map has buckets; entries are never dropped, whatever HashSize says.
     template <class K>
-    Value MapOf(const Map<K, int>& map, const Info& emptyInfo, const Info& info, const Info& pairInfo,
-                const platform::nrbf::TypeInfo& pairElement, const Info& keyInfo,
-                std::shared_ptr<ClassObject>& comparer, const Info& comparerInfo) {
+    void MapOf(Value& slot, const Map<K, int>& map, const Info& emptyInfo, const Info& info,
+               const Info& pairInfo, const TypeInfo& pairElement, const Info& keyInfo,
+               std::shared_ptr<ClassObject>& comparer, const Info& comparerInfo) {
         const bool withPairs = map.HashSize != 0 || !map.Empty();
-        auto object = std::make_shared<ClassObject>(withPairs ? info : emptyInfo);
-        if (!comparer) {
-            comparer = std::make_shared<ClassObject>(comparerInfo);
-        }
-        auto& v = object->Values();
-        v[0] = Value::Int32(map.Version);
-        v[1] = Value::Ref(comparer);
-        v[2] = Value::Int32(map.HashSize);
-        if (withPairs) {
-            auto pairs = ArrayObject::Binary(pairElement);
-            pairs->Elements().reserve(static_cast<std::size_t>(map.Count()));
-            for (const auto& [key, value] : map) {
-                auto pair = std::make_shared<ClassObject>(pairInfo);
-                pair->Values()[0] = Enum(keyInfo, key);
-                pair->Values()[1] = Value::Int32(value);
-                pairs->Elements().push_back(Value::Nest(std::move(pair)));
+        auto& v = ClassIn(slot, withPairs ? info : emptyInfo, Value::Kind::Reference).Values();
+        Int(v[0], map.Version);
+        // One comparer per key type in a graph, as the platform shares its default comparer.
+        if (comparer) {
+            if (v[1].object != comparer) {
+                v[1] = Value::Ref(comparer);
             }
-            v[3] = Value::Ref(std::move(pairs));
+        } else {
+            const bool fits = v[1].kind == Value::Kind::Reference && v[1].object &&
+                              v[1].object->GetKind() == Object::Kind::Class &&
+                              static_cast<const ClassObject&>(*v[1].object).SharedInfo() == comparerInfo;
+            comparer = fits ? std::static_pointer_cast<ClassObject>(v[1].object) : nullptr;
+            if (!comparer) {
+                comparer = std::make_shared<ClassObject>(comparerInfo);
+                v[1] = Value::Ref(comparer);
+            }
         }
-        return Value::Ref(std::move(object));
+        Int(v[2], map.HashSize);
+        if (withPairs) {
+            auto& pairs = ArrayIn(v[3], pairElement, static_cast<std::size_t>(map.Count())).Elements();
+            std::size_t i = 0;
+            for (const auto& [key, value] : map) {
+                auto& pair = ClassIn(pairs[i++], pairInfo, Value::Kind::Nested).Values();
+                Enum(pair[0], keyInfo, key);
+                Int(pair[1], value);
+            }
+        }
     }
 
     const StoredClasses& c_;
@@ -125,8 +184,17 @@ private:
 
 } // namespace
 
+PlayerGraphWriter::PlayerGraphWriter(std::string library) : library_(std::move(library)) {}
+
+const ClassObject& PlayerGraphWriter::Update(const Player& player) {
+    GraphFiller(StoredClasses::For(library_)).PlayerObject(player, root_);
+    return static_cast<const ClassObject&>(*root_.object);
+}
+
 std::shared_ptr<ClassObject> PlayerGraphWriter::ToGraph(const Player& player, const std::string& library) {
-    return GraphBuilder(StoredClasses::For(library)).PlayerObject(player);
+    Value root;
+    GraphFiller(StoredClasses::For(library)).PlayerObject(player, root);
+    return std::static_pointer_cast<ClassObject>(root.object);
 }
 
 } // namespace Assets::Scriptts::Models

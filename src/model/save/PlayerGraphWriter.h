@@ -2,6 +2,7 @@
 
 #include "model/Player.h"
 #include "platform/nrbf/ClassObject.h"
+#include "platform/nrbf/Value.h"
 
 #include <memory>
 #include <string>
@@ -10,14 +11,25 @@ namespace Assets::Scriptts::Models {
 
 // Turns a player record into the object graph the platform's serializer makes of it: backing fields,
 // enum values nested, lists and maps in the platform's shape with their bookkeeping, one comparer per
-// key type.
+// key type. A writer keeps the graph of its last record and refills it in place where the shape allows,
+// so saving the same record again allocates almost nothing.
 class PlayerGraphWriter {
 public:
-    PlayerGraphWriter() = delete;
-
     // `library` is the full identity the game types are named with.
+    explicit PlayerGraphWriter(std::string library);
+
+    const std::string& Library() const { return library_; }
+
+    // The graph of `player`, valid until the next call.
+    const platform::nrbf::ClassObject& Update(const Player& player);
+
+    // A graph of its own, for callers that keep or change it.
     static std::shared_ptr<platform::nrbf::ClassObject> ToGraph(const Player& player,
                                                                 const std::string& library);
+
+private:
+    std::string library_;
+    platform::nrbf::Value root_;
 };
 
 } // namespace Assets::Scriptts::Models

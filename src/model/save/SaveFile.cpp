@@ -1,7 +1,6 @@
 #include "model/save/SaveFile.h"
 
 #include "model/save/PlayerGraphReader.h"
-#include "model/save/PlayerGraphWriter.h"
 #include "model/save/SaveFileError.h"
 #include "model/save/StoredTypes.h"
 #include "platform/nrbf/FormatError.h"
@@ -15,7 +14,12 @@ std::string SaveFile::DefaultLibrary() {
 }
 
 std::vector<std::uint8_t> SaveFile::Write(const Player& player, const std::string& library) {
-    return platform::nrbf::Writer::Write(*PlayerGraphWriter::ToGraph(player, library));
+    PlayerGraphWriter writer(library);
+    return Write(player, writer);
+}
+
+std::vector<std::uint8_t> SaveFile::Write(const Player& player, PlayerGraphWriter& writer) {
+    return platform::nrbf::Writer::Write(writer.Update(player));
 }
 
 SavedPlayer SaveFile::Read(std::span<const std::uint8_t> bytes) {
