@@ -118,7 +118,9 @@ void UiRenderer::DrawImage(const engine::GameObject& object, const engine::Rect&
     }
     glm::vec4 color = image->color;
     color = Dimmed(glm::vec4(glm::min(glm::vec3(color) * lift, glm::vec3(1.0f)), color.a), dim);
-    const bool picture = !image->sprite.empty() && KnownPicture(image->sprite);
+    // Pictures are square things; a long strip with a picture id is a panel.
+    const bool squareish = rect.width < rect.height * 2.0f && rect.height < rect.width * 2.0f;
+    const bool picture = !image->sprite.empty() && squareish && KnownPicture(image->sprite);
     if (!picture) {
         batch_.Rect(rect.Min(), rect.Size(), color, {radius});
         if (button != nullptr) {
