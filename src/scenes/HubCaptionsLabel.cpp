@@ -10,6 +10,10 @@ void HubCaptionsLabel::Start() {
 }
 
 void HubCaptionsLabel::Refresh() {
+    // A caption hidden since the scene was built has not started yet; it is rewritten all the same.
+    if (label == nullptr) {
+        label = gameObject().GetComponent<engine::Label>();
+    }
     if (label != nullptr) {
         label->text = HubCaptions::Text(caption);
     }

@@ -16,7 +16,7 @@ public:
     void Start() override;
     void Refresh();
 
-    // Every started caption label of the scene, hidden ones too, so a panel opened later is current.
+    // Every caption label of the scene, hidden ones too, so a panel opened later is current.
     static void RefreshAll(const engine::Scene& scene);
 
 private:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "model/GameManager.h"
 #include "model/Player.h"

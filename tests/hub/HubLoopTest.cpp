@@ -1,0 +1,53 @@
+#include "HubFixture.h"
+
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "model/DataManagement.h"
+#include "platform/Random.h"
+#include "scenes/LoopBot.h"
+#include "scenes/SceneRegistry.h"
+
+#include <algorithm>
+
+using namespace Assets::Scriptts::Models;
+
+class HubLoop : public HubFixture {
+protected:
+    bool Said(const std::string& prefix) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(HubLoop, FirstLaunchThroughARunToQuitAndASecondLaunchFindsItAllAsLeft) {
+    platform::Random::Seed(7);
+    RegisterScenes();
+    ASSERT_FALSE(std::filesystem::exists(SavePath()));
+    LoopBot bot([this](const std::string& line) { lines.push_back(line); });
+    const bool finished = bot.RunHeadless();
+    std::string played;
+    for (const std::string& line : lines) {
+        played += "\n  " + line;
+    }
+    SCOPED_TRACE("the loop played:" + played);
+    ASSERT_TRUE(finished) << bot.Failure();
+
+    for (const char* step :
+         {"hub", "map", "run started", "back in the hub", "craft", "shop", "talent", "language", "quit"}) {
+        EXPECT_TRUE(Said(step)) << step;
+    }
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    const Assets::Scriptts::Models::Player left = Player();
+    EXPECT_EQ(left.SelectedLanguage, Culture::English);
+    EXPECT_EQ(*ReadSave().player, left) << "the file holds the record as it was left";
+
+    // A second process: fresh game state, the same folder.
+    engine::SceneManager::Reset();
+    GameManager::ResetForTests();
+    RegisterScenes();
+    EnterHubFresh();
+    EXPECT_EQ(Player(), left);
+    EXPECT_EQ(Text("TalentPoints"), std::to_string(left.TalentsPointsAvailables()));
+    EXPECT_FALSE(Visible("Chest")) << "the chest was opened before quitting";
+}
