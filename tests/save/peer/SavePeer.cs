@@ -288,22 +288,23 @@ static class SavePeer
 
     static T Enum<T>(string text) { return (T)System.Enum.Parse(typeof(T), text); }
 
-    // Average microseconds per serialize and per deserialize of the file's record, in memory.
+    // Average microseconds per serialize and per deserialize of the file's record, in memory, with the
+    // formatter as the game would use it (no binder: the file names this library).
     static void Bench(string path, int rounds)
     {
         byte[] bytes = File.ReadAllBytes(path);
-        Player p = Deserialize(new MemoryStream(bytes));
         var formatter = new BinaryFormatter();
+        var p = (Player)formatter.Deserialize(new MemoryStream(bytes));
         for (int i = 0; i < rounds / 10 + 1; ++i)
         {
             formatter.Serialize(new MemoryStream(), p);
-            Deserialize(new MemoryStream(bytes));
+            formatter.Deserialize(new MemoryStream(bytes));
         }
         var clock = Stopwatch.StartNew();
         for (int i = 0; i < rounds; ++i) formatter.Serialize(new MemoryStream(bytes.Length), p);
         double serialize = clock.Elapsed.TotalMilliseconds * 1000.0 / rounds;
         clock.Restart();
-        for (int i = 0; i < rounds; ++i) Deserialize(new MemoryStream(bytes));
+        for (int i = 0; i < rounds; ++i) formatter.Deserialize(new MemoryStream(bytes));
         double deserialize = clock.Elapsed.TotalMilliseconds * 1000.0 / rounds;
         Console.WriteLine(string.Format(CultureInfo.InvariantCulture,
             "serialize_us={0:F1} deserialize_us={1:F1} bytes={2} rounds={3}", serialize, deserialize, bytes.Length, rounds));
