@@ -179,3 +179,19 @@ TEST_F(AlchemyLab, AnUnknownChoiceShowsTheEmptyPictureAndKeepsThePreviousCraft) 
     EXPECT_EQ(Lab().selectedItemId, ItemTypes::SpectralRock);
     EXPECT_EQ(Lab().maxCraftable, 2);
 }
+
+TEST_F(AlchemyLab, AFullInventoryCraftsItsWholeMaximum) {
+    Open([](PlayerRecord& p) {
+        for (ItemDrop& row : p.Inventory) {
+            row.Quantity = 100000;
+        }
+    });
+    Choose("BtnPotionsMenu", "CraftManaPotion");
+    EXPECT_EQ(Lab().maxCraftable, 20000) << "the feathers run out first";
+    Click("MaxQuantity");
+    Click("BtnCraft");
+    EXPECT_EQ(Owned(ItemTypes::ManaPotion), 120000);
+    EXPECT_EQ(Owned(ItemTypes::SpectralFeather), 0);
+    EXPECT_EQ(Owned(ItemTypes::DeadEye), 60000);
+    EXPECT_EQ(Count("ManaPotions"), "120000");
+}

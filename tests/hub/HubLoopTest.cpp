@@ -4,10 +4,12 @@
 #include "engine/SceneManager.h"
 #include "model/DataManagement.h"
 #include "platform/Random.h"
+#include "scenes/HeadlessDemo.h"
 #include "scenes/LoopBot.h"
 #include "scenes/SceneRegistry.h"
 
 #include <algorithm>
+#include <sstream>
 
 using namespace Assets::Scriptts::Models;
 
@@ -50,4 +52,22 @@ TEST_F(HubLoop, FirstLaunchThroughARunToQuitAndASecondLaunchFindsItAllAsLeft) {
     EXPECT_EQ(Player(), left);
     EXPECT_EQ(Text("TalentPoints"), std::to_string(left.TalentsPointsAvailables()));
     EXPECT_FALSE(Visible("Chest")) << "the chest was opened before quitting";
+}
+
+TEST_F(HubLoop, TheBotStopsWithTheStepItCouldNotDo) {
+    // The menu left open in an earlier scene keeps every station closed.
+    GameManager::IsSettingsOpen = true;
+    LoopBot bot;
+    EXPECT_FALSE(bot.RunHeadless());
+    EXPECT_EQ(bot.Failure(), "wait for MapPanel (timed out)");
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(HubLoop, TheHeadlessDemoPrintsEveryStep) {
+    std::ostringstream out;
+    EXPECT_EQ(RunHeadlessDemo(out), 0) << out.str();
+    for (const char* step : {"save folder: ", "\nhub: ", "\nmap: crypt 0", "\nback in the hub", "\ncraft",
+                             "\nquit: progress saved", "\nloop finished"}) {
+        EXPECT_NE(out.str().find(step), std::string::npos) << step << " in\n" << out.str();
+    }
 }

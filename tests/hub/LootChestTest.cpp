@@ -110,3 +110,16 @@ TEST_F(LootChest, LootLeftInTheChestIsLostWithTheNextRun) {
     EXPECT_FALSE(Visible("Chest")) << "the stub run found nothing";
     EXPECT_EQ(Owned(ItemTypes::SpecialCoins), 20);
 }
+
+TEST_F(LootChest, LootLandsOnTopOfAFullInventory) {
+    EnterAfterRun({3, 1, 1, 1, 1, 1, 1}, [](PlayerRecord& p) {
+        for (ItemDrop& row : p.Inventory) {
+            row.Quantity = 1000000;
+        }
+    });
+    OpenChest();
+    EXPECT_EQ(Owned(ItemTypes::SpecialCoins), 1000003);
+    EXPECT_EQ(Owned(ItemTypes::DeadEye), 1000001);
+    EXPECT_EQ(Owned(ItemTypes::HealthPotion), 1000000) << "potions never come through the chest";
+    EXPECT_EQ(Object("BoneParts").Find("count")->GetComponent<engine::Label>()->text, "1000001");
+}
