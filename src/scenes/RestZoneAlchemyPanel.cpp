@@ -146,8 +146,9 @@ void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel) {
 } // namespace
 
 void BuildRestZoneAlchemyPanel(RestZoneParts& parts) {
-    engine::Image& panel = RestZoneWidgets::Panel(
-        parts.scene, parts.ui, "AlchemyPanel", RestZonePlace::At(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+    engine::Image& panel =
+        RestZoneWidgets::Panel(parts.scene, parts.ui, "AlchemyPanel",
+                               RestZonePlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
     parts.hub.alchemyPanel = &panel.gameObject();
     RestZoneWidgets::Captioned(parts.scene, panel.gameObject(), "Title",
                                RestZonePlace::At(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Alchemy, TitleFont,

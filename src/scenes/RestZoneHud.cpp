@@ -50,6 +50,6 @@ void BuildRestZoneHud(RestZoneParts& parts) {
 
     // The diary has no page of its own yet; the hub only ever hides it.
     engine::Image& diary = RestZoneWidgets::Panel(
-        scene, parts.ui, "DiaryPanel", RestZonePlace::At(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+        scene, parts.ui, "DiaryPanel", RestZonePlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
     hub.diaryPanel = &diary.gameObject();
 }

@@ -74,7 +74,7 @@ void BuildInfo(RestZoneParts& parts, engine::GameObject& panel) {
 
 void BuildRestZoneMapPanel(RestZoneParts& parts) {
     engine::Image& panel = RestZoneWidgets::Panel(
-        parts.scene, parts.ui, "MapPanel", RestZonePlace::At(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+        parts.scene, parts.ui, "MapPanel", RestZonePlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
     parts.hub.mapPanel = &panel.gameObject();
     parts.map = &panel.gameObject().AddComponent<miniMapUI>();
     RestZoneWidgets::Captioned(parts.scene, panel.gameObject(), "Title",

@@ -111,7 +111,7 @@ void BuildRestZoneShopPanel(RestZoneParts& parts) {
     engine::Scene& scene = parts.scene;
     shopManagerUI& shop = parts.shop;
     engine::Image& overlay = RestZoneWidgets::Panel(
-        scene, parts.ui, "ShopPanel", RestZonePlace::At(148.0f, 100.0f, 984.0f, 528.0f), PanelColor);
+        scene, parts.ui, "ShopPanel", RestZonePlace::Middle(148.0f, 100.0f, 984.0f, 528.0f), PanelColor);
     shop.shopPanel = &overlay.gameObject();
     RestZoneWidgets::Translated(scene, overlay.gameObject(), "Title",
                                 RestZonePlace::At(20.0f, 10.0f, 300.0f, 50.0f), Dictionary::ShopTitle,

@@ -103,7 +103,7 @@ void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
 void BuildRestZoneTalentsPanel(RestZoneParts& parts) {
     engine::Scene& scene = parts.scene;
     engine::Image& panel = RestZoneWidgets::Panel(
-        scene, parts.ui, "TalentsPanel", RestZonePlace::At(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+        scene, parts.ui, "TalentsPanel", RestZonePlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
     parts.hub.talentsPanel = &panel.gameObject();
     RestZoneWidgets::Captioned(scene, panel.gameObject(), "Title",
                                RestZonePlace::At(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Talents, TitleFont,

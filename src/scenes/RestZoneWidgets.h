@@ -30,6 +30,13 @@ struct RestZonePlace {
     static RestZonePlace BottomLeft(float x, float y, float width, float height) {
         return {{0.0f, 1.0f}, {x, -y}, {width, height}, {0.0f, 1.0f}};
     }
+    // A rect given at (x, y) on the 1280 x 720 reference canvas that stays centred in a wider or taller one.
+    static RestZonePlace Middle(float x, float y, float width, float height) {
+        return {{0.5f, 0.5f},
+                {x + width / 2.0f - 640.0f, y + height / 2.0f - 360.0f},
+                {width, height},
+                {0.5f, 0.5f}};
+    }
     static RestZonePlace Centered(float width, float height) {
         return {{0.5f, 0.5f}, {0.0f, 0.0f}, {width, height}, {0.5f, 0.5f}};
     }
