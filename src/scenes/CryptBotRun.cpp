@@ -7,6 +7,7 @@
 #include "model/Player.h"
 #include "run/CommonUI.h"
 #include "run/MonsterManager.h"
+#include "run/zoneManager.h"
 #include "scenes/GameZone.h"
 
 #include <map>
@@ -32,14 +33,20 @@ public:
     }
 
     void Frame(engine::Scene& scene, const Assets::Scriptts::Models::Player& player) {
-        for (MonsterManager* monster : scene.FindObjectsOfType<MonsterManager>(true)) {
-            if (!monster->enemy) {
-                continue;
-            }
-            const auto id = monster->gameObject().Id();
-            seen.insert(id);
-            if (monster->enemy->CurrentHealth <= 0 && dead.insert(id).second) {
-                result.experience += monster->enemy->Experience;
+        if (common == nullptr || spawnPoints.empty()) {
+            Resolve(scene);
+        }
+        // Monsters are made under the spawn points of the crypt's level.
+        for (const engine::GameObject* point : spawnPoints) {
+            for (const engine::GameObject* child : point->Children()) {
+                const auto* monster = child->GetComponent<MonsterManager>();
+                if (monster == nullptr || !monster->enemy) {
+                    continue;
+                }
+                seen.insert(child->Id());
+                if (monster->enemy->CurrentHealth <= 0 && dead.insert(child->Id()).second) {
+                    result.experience += monster->enemy->Experience;
+                }
             }
         }
         result.spawned = static_cast<int>(seen.size());
@@ -55,10 +62,8 @@ public:
         result.revivals += std::max(0, charges - player.MasterOfLifeAvailableCharges);
         charges = player.MasterOfLifeAvailableCharges;
         result.levelsGained = player.Level - startLevel;
-        if (auto* ui = scene.FindWithTag("UI")) {
-            if (auto* common = ui->GetComponent<CommonUI>()) {
-                result.won = result.won || common->RewardGranted();
-            }
+        if (common != nullptr) {
+            result.won = result.won || common->RewardGranted();
         }
         if (check) {
             Check(player);
@@ -66,6 +71,20 @@ public:
     }
 
 private:
+    void Resolve(engine::Scene& scene) {
+        spawnPoints.clear();
+        if (auto* ui = scene.FindWithTag("UI")) {
+            common = ui->GetComponent<CommonUI>();
+        }
+        for (zoneManager* crypt : scene.FindObjectsOfType<zoneManager>()) {
+            for (const engine::GameObject* group : crypt->spawners) {
+                if (group != nullptr && group->ActiveInHierarchy()) {
+                    spawnPoints.insert(spawnPoints.end(), group->Children().begin(), group->Children().end());
+                }
+            }
+        }
+    }
+
     void Check(const Assets::Scriptts::Models::Player& player) {
         auto fail = [&](const std::string& what) {
             if (result.violations.size() < 20) {
@@ -93,6 +112,8 @@ private:
 
     CryptBotRun::Result& result;
     bool check;
+    const CommonUI* common = nullptr;
+    std::vector<engine::GameObject*> spawnPoints;
     std::set<std::uint64_t> seen;
     std::set<std::uint64_t> dead;
     int health = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Template.h"
+#include "model/MonsterTypes.h"
+
 namespace engine {
 class Scene;
 }
@@ -11,3 +14,5 @@ inline constexpr const char* GameZoneSceneName = "GameZone";
 void BuildGameZone(engine::Scene& scene);
 // Registers BuildGameZone under "GameZone" with the engine's scene manager.
 void RegisterGameZone();
+// A monster of that kind as the crypt's spawn points make it.
+engine::Template GameZoneMonsterTemplate(Assets::Scriptts::Models::MonsterTypes type);

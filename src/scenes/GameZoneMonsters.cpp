@@ -11,6 +11,7 @@
 #include "run/BillBoard.h"
 #include "run/MonsterManager.h"
 #include "run/Walk.h"
+#include "scenes/GameZone.h"
 #include "scenes/GameZoneParts.h"
 #include "scenes/GameZoneTunables.h"
 
@@ -92,12 +93,20 @@ engine::GameObject* BuildMonster(engine::Scene& scene, engine::GameObject& paren
 
 } // namespace
 
-void BuildGameZoneMonsters(GameZoneParts& parts) {
+engine::Template GameZoneMonsterTemplate(MonsterTypes type) {
     for (const MonsterLook& look : MonsterLooks) {
-        auto controller = MonsterController(look);
-        parts.monsters[static_cast<std::size_t>(look.type)] =
-            engine::Template([look, controller](engine::Scene& scene, engine::GameObject& parent) {
+        if (look.type == type) {
+            auto controller = MonsterController(look);
+            return engine::Template([look, controller](engine::Scene& scene, engine::GameObject& parent) {
                 return BuildMonster(scene, parent, look, controller);
             });
+        }
+    }
+    return {};
+}
+
+void BuildGameZoneMonsters(GameZoneParts& parts) {
+    for (const MonsterLook& look : MonsterLooks) {
+        parts.monsters[static_cast<std::size_t>(look.type)] = GameZoneMonsterTemplate(look.type);
     }
 }
