@@ -185,7 +185,11 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::FlushAwake() {
-    // Awake may add components; they join this same pass.
+    // A component added by an Awake joins this same pass, after the ones already waiting.
+    if (flushing_) {
+        return;
+    }
+    flushing_ = true;
     for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* component = pendingAwake_[i];
         if (component->destroyed || component->awoken || !component->gameObject().ActiveInHierarchy()) {
@@ -196,6 +200,7 @@ void Scene::FlushAwake() {
         component->Awake();
     }
     pendingAwake_.clear();
+    flushing_ = false;
 }
 
 void Scene::QueueStart(Component& component) {

@@ -154,6 +154,7 @@ private:
     int buildDepth_ = 0;
     std::uint64_t colliderKeys_ = 0;
     bool dirty_ = false;
+    bool flushing_ = false;
 };
 
 } // namespace engine

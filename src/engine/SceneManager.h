@@ -10,13 +10,14 @@ class Scene;
 // The engine's one static: the registered scene builders and the current scene.
 //
 // One frame, Tick(dt), runs in this fixed order:
-//   1. a first scene requested while none was loaded is already there (LoadScene builds it at once);
-//   2. the current scene's frame (see Scene.h): time, Start, input, Update, timers and routines,
+//   1. the current scene's frame (see Scene.h): time, Start, input, Update, timers and routines,
 //      animators, physics and contacts, LateUpdate, delayed removals;
-//   3. a pending scene change: the old scene is destroyed (OnDestroy on every component; its timers,
+//   2. a pending scene change: the old scene is destroyed (OnDestroy on every component; its timers,
 //      repeated calls and routines die with it), then the new one is built and its creation handlers run.
-// Input queued between frames is delivered in step 2 of the next frame; a scene change drops the
-// fingers held on the old scene.
+// The very first load, while no scene exists, builds the scene at once inside LoadScene, so a test or the
+// front end can reach its objects before the first Tick.
+// Input queued between frames is delivered in the next frame; fingers held on the old scene are dropped by
+// a scene change.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;

@@ -246,3 +246,42 @@ TEST_F(LifecycleTest, MissingOperationWarnsWithItsName) {
 }
 
 } // namespace
+
+namespace {
+
+// Adds a helper component in its Awake, the way a sound manager adds its sources.
+class Owner : public Component {
+public:
+    explicit Owner(std::vector<std::string>* log) : log_(log) {}
+    void Awake() override {
+        log_->push_back("owner begins");
+        gameObject().AddComponent<Journal>("helper", shared_);
+        log_->push_back("owner ends");
+    }
+    std::shared_ptr<std::vector<std::string>> shared_ = NewLog();
+
+private:
+    std::vector<std::string>* log_;
+};
+
+class Neighbour : public Component {
+public:
+    explicit Neighbour(std::vector<std::string>* log) : log_(log) {}
+    void Awake() override { log_->push_back("neighbour"); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST_F(LifecycleTest, AwakeFinishesBeforeTheNextOneBegins) {
+    std::vector<std::string> log;
+    Owner* owner = nullptr;
+    Load("Nested", [&](Scene& s) {
+        owner = &s.CreateObject("manager").AddComponent<Owner>(&log);
+        s.CreateObject("menu").AddComponent<Neighbour>(&log);
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"owner begins", "owner ends", "neighbour"}));
+    EXPECT_EQ(*owner->shared_, (std::vector<std::string>{"helper.Awake"}));
+}
+
+} // namespace
