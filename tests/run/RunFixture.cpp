@@ -92,6 +92,13 @@ MonsterManager& RunFixture::SpawnMonster(Assets::Scriptts::Models::MonsterTypes 
     return *monster->GetComponent<MonsterManager>();
 }
 
+void RunFixture::SetTalent(Assets::Scriptts::Models::TalentsTypes talent, int level) {
+    auto* row =
+        Hero().Talents.FindFirst([talent](const auto& t) { return t.Id == static_cast<int>(talent); });
+    ASSERT_NE(row, nullptr);
+    row->CurrentLevel = level;
+}
+
 PlayerController& RunFixture::Controller() {
     return *Current().FindWithTag("Player")->GetComponent<PlayerController>();
 }

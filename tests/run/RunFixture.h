@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/MonsterTypes.h"
+#include "model/TalentsTypes.h"
 
 #include <glm/vec3.hpp>
 
@@ -44,6 +45,7 @@ protected:
     // The first object of that name, active or not.
     engine::GameObject& Object(const std::string& name);
     PlayerController& Controller();
+    void SetTalent(Assets::Scriptts::Models::TalentsTypes talent, int level);
     Assets::Scriptts::Models::Player& Hero() { return *Assets::Scriptts::Models::GameManager::Player; }
     // Saves written since set-up.
     int Saves() const { return saves; }
