@@ -20,17 +20,17 @@ struct Stock {
 };
 
 constexpr std::array<Stock, 8> Stocks{{
-    {"HealthPotions", Dictionary::ShopMenuHealthPotions, "potion_health",
+    {"HealthPotions", Dictionary::ShopMenuHealthPotions, "healthPotion",
      &alchemyLabUI::healthPotionsInInventory},
-    {"ManaPotions", Dictionary::ShopMenuManaPotions, "potion_mana", &alchemyLabUI::manaPotionsInInventory},
-    {"LuminicGems", Dictionary::LootNameLuminicGem, "gem_luminic", &alchemyLabUI::luminicGemsInInventory},
-    {"SpectralRocks", Dictionary::LootNameSpectralRock, "rock_spectral",
+    {"ManaPotions", Dictionary::ShopMenuManaPotions, "manaPotion", &alchemyLabUI::manaPotionsInInventory},
+    {"LuminicGems", Dictionary::LootNameLuminicGem, "luminicGem", &alchemyLabUI::luminicGemsInInventory},
+    {"SpectralRocks", Dictionary::LootNameSpectralRock, "spectralRock",
      &alchemyLabUI::spectralRocksInInventory},
-    {"ElementalRocks", Dictionary::LootNameElementalRock, "rock_elemental",
+    {"ElementalRocks", Dictionary::LootNameElementalRock, "elementalRock",
      &alchemyLabUI::elementalRockInInventory},
-    {"DeadEyes", Dictionary::LootNameDeadEye, "eye_dead", &alchemyLabUI::deadEyesInInventory},
-    {"BoneParts", Dictionary::LootNameBonePart, "bone_part", &alchemyLabUI::bonePartInInventory},
-    {"SpectralFeathers", Dictionary::LootNameSpectralFeather, "feather_spectral",
+    {"DeadEyes", Dictionary::LootNameDeadEye, "deadEye", &alchemyLabUI::deadEyesInInventory},
+    {"BoneParts", Dictionary::LootNameBonePart, "bonePart", &alchemyLabUI::bonePartInInventory},
+    {"SpectralFeathers", Dictionary::LootNameSpectralFeather, "spectralFeather",
      &alchemyLabUI::spectralFeathersInInventory},
 }};
 
@@ -91,30 +91,30 @@ void BuildChoices(RestZoneParts& parts, engine::GameObject& panel) {
 
 void BuildPictures(RestZoneParts& parts, engine::GameObject& panel) {
     alchemyLabUI& lab = parts.lab;
-    lab.defaultCraftImage = "slot_empty";
-    lab.healthPotion = "potion_health";
-    lab.manaPotion = "potion_mana";
-    lab.elementalRock = "rock_elemental";
-    lab.spectralRock = "rock_spectral";
-    lab.luminicGem = "gem_luminic";
-    lab.deadEye = "eye_dead";
-    lab.bonePart = "bone_part";
-    lab.spectralFeather = "feather_spectral";
+    lab.defaultCraftImage = "defaultCraftImage";
+    lab.healthPotion = "healthPotion";
+    lab.manaPotion = "manaPotion";
+    lab.elementalRock = "elementalRock";
+    lab.spectralRock = "spectralRock";
+    lab.luminicGem = "luminicGem";
+    lab.deadEye = "deadEye";
+    lab.bonePart = "bonePart";
+    lab.spectralFeather = "spectralFeather";
     const glm::vec4 white{1.0f};
-    lab.selectedCraft =
-        &RestZoneWidgets::Panel(parts.scene, panel, "SelectedCraft",
-                                RestZonePlace::At(460.0f, 206.0f, 130.0f, 130.0f), white, "slot_empty");
+    lab.selectedCraft = &RestZoneWidgets::Panel(parts.scene, panel, "SelectedCraft",
+                                                RestZonePlace::At(460.0f, 206.0f, 130.0f, 130.0f), white,
+                                                "defaultCraftImage");
     RestZoneWidgets::Text(parts.scene, panel, "Equals", RestZonePlace::At(596.0f, 246.0f, 40.0f, 50.0f), "=",
                           34.0f);
     lab.mainIngredient =
         &RestZoneWidgets::Panel(parts.scene, panel, "MainIngredient",
-                                RestZonePlace::At(640.0f, 226.0f, 90.0f, 90.0f), white, "slot_empty");
+                                RestZonePlace::At(640.0f, 226.0f, 90.0f, 90.0f), white, "defaultCraftImage");
     lab.ingredientA =
         &RestZoneWidgets::Panel(parts.scene, panel, "IngredientA",
-                                RestZonePlace::At(740.0f, 226.0f, 90.0f, 90.0f), white, "slot_empty");
+                                RestZonePlace::At(740.0f, 226.0f, 90.0f, 90.0f), white, "defaultCraftImage");
     lab.ingredientB =
         &RestZoneWidgets::Panel(parts.scene, panel, "IngredientB",
-                                RestZonePlace::At(840.0f, 226.0f, 90.0f, 90.0f), white, "slot_empty");
+                                RestZonePlace::At(840.0f, 226.0f, 90.0f, 90.0f), white, "defaultCraftImage");
 }
 
 void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel) {

@@ -34,13 +34,13 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     shop.gameObject().AddComponent<btnClickSound>().sound = GameSounds::ShopOpen;
     hub.btnShop = &shop.gameObject();
     parts.shop.btnShop = shop.gameObject().GetComponent<engine::Image>();
-    parts.shop.shopClose = "shop_closed";
-    parts.shop.shopOpen = "shop_open";
+    parts.shop.shopClose = "shopClose";
+    parts.shop.shopOpen = "shopOpen";
     parts.shop.btnShop->sprite = parts.shop.shopClose;
 
-    engine::Image& marker = RestZoneWidgets::Panel(scene, parts.ui, "TalentsAvailables",
-                                                   RestZonePlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f),
-                                                   MarkerColor, "talent_marker");
+    engine::Image& marker =
+        RestZoneWidgets::Panel(scene, parts.ui, "TalentsAvailables",
+                               RestZonePlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f), MarkerColor, "talent");
     marker.raycastTarget = false;
     engine::Label& note = RestZoneWidgets::Captioned(scene, marker.gameObject(), "label",
                                                      RestZonePlace::At(0.0f, 0.0f, 280.0f, 52.0f),

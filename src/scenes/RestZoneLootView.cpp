@@ -13,23 +13,22 @@ using Assets::Scriptts::Models::Dictionary;
 namespace {
 
 // In item-id order, one row per loot item.
-constexpr std::array<const char*, 7> LootIcons{"coin_bone",      "gem_luminic", "rock_spectral",
-                                               "rock_elemental", "bone_part",   "feather_spectral",
-                                               "eye_dead"};
+constexpr std::array<const char*, 7> LootIcons{
+    "specialCoin", "luminicGem", "spectralRock", "elementalRock", "bonePart", "spectralFeather", "deadEye"};
 
 void BuildRow(engine::Scene& scene, engine::GameObject& view, chestLoot& chest, std::size_t id) {
     // Children 2 and 3 are the name and the quantity the chest writes.
     engine::GameObject& row =
         RestZoneWidgets::Node(scene, view, "LootRow" + std::to_string(id),
-                              RestZonePlace::At(20.0f, 66.0f + id * 62.0f, 580.0f, 56.0f));
-    RestZoneWidgets::Panel(scene, row, "background", RestZonePlace::At(0.0f, 0.0f, 580.0f, 56.0f), BoxColor)
+                              RestZonePlace::At(20.0f, 62.0f + id * 58.0f, 580.0f, 52.0f));
+    RestZoneWidgets::Panel(scene, row, "background", RestZonePlace::At(0.0f, 0.0f, 580.0f, 52.0f), BoxColor)
         .raycastTarget = false;
-    RestZoneWidgets::Panel(scene, row, "icon", RestZonePlace::At(6.0f, 4.0f, 48.0f, 48.0f), glm::vec4(1.0f),
+    RestZoneWidgets::Panel(scene, row, "icon", RestZonePlace::At(6.0f, 4.0f, 44.0f, 44.0f), glm::vec4(1.0f),
                            LootIcons[id])
         .raycastTarget = false;
-    RestZoneWidgets::Text(scene, row, "name", RestZonePlace::At(66.0f, 0.0f, 380.0f, 56.0f), "", ButtonFont,
+    RestZoneWidgets::Text(scene, row, "name", RestZonePlace::At(66.0f, 0.0f, 380.0f, 52.0f), "", ButtonFont,
                           engine::TextAlignment::MiddleLeft);
-    RestZoneWidgets::Text(scene, row, "quantity", RestZonePlace::At(456.0f, 0.0f, 110.0f, 56.0f), "0",
+    RestZoneWidgets::Text(scene, row, "quantity", RestZonePlace::At(456.0f, 0.0f, 110.0f, 52.0f), "0",
                           ButtonFont)
         .color = Grey;
     chest.listItem.push_back(&row);
@@ -40,7 +39,7 @@ void BuildRow(engine::Scene& scene, engine::GameObject& view, chestLoot& chest, 
 void BuildRestZoneLootView(RestZoneParts& parts) {
     chestLoot& chest = *parts.chest;
     engine::Image& view = RestZoneWidgets::Panel(parts.scene, parts.ui, "LootView",
-                                                 RestZonePlace::Centered(620.0f, 600.0f), PanelColor);
+                                                 RestZonePlace::Centered(620.0f, 556.0f), PanelColor);
     view.gameObject().SetActive(false);
     chest.lootView = &view.gameObject();
     RestZoneWidgets::Captioned(parts.scene, view.gameObject(), "Title",
@@ -49,7 +48,7 @@ void BuildRestZoneLootView(RestZoneParts& parts) {
         BuildRow(parts.scene, view.gameObject(), chest, id);
     }
     engine::Button& close = RestZoneWidgets::TranslatedButton(
-        parts.scene, view.gameObject(), "BtnCloseLoot", RestZonePlace::At(190.0f, 520.0f, 240.0f, 60.0f),
+        parts.scene, view.gameObject(), "BtnCloseLoot", RestZonePlace::At(190.0f, 480.0f, 240.0f, 56.0f),
         AccentColor, Dictionary::OthersCloseLabel, ButtonFont);
     close.onClick.AddListener([&chest] { chest.CloseLoot(); });
     close.gameObject().AddComponent<btnClickSound>();

@@ -73,7 +73,7 @@ void BuildOffer(RestZoneParts& parts, engine::GameObject& panel, const OfferSlot
                                 RestZonePlace::At(14.0f, 66.0f, 412.0f, 160.0f), offer.description, BodyFont,
                                 engine::TextAlignment::UpperLeft);
     RestZoneWidgets::Panel(scene, box.gameObject(), "coin", RestZonePlace::At(14.0f, 250.0f, 44.0f, 44.0f),
-                           glm::vec4(1.0f), "coin_bone")
+                           glm::vec4(1.0f), "specialCoin")
         .raycastTarget = false;
     shop.*offer.priceLabel =
         &RestZoneWidgets::Text(scene, box.gameObject(), std::string("TxtPrice") + offer.suffix,
@@ -97,7 +97,7 @@ void BuildGoods(RestZoneParts& parts, engine::GameObject& overlay, const GoodsPa
     tab.onClick.AddListener([&shop, panelId] { shop.ShowPanel(panelId); });
     tab.gameObject().AddComponent<btnClickSound>();
     engine::Image& panel = RestZoneWidgets::Panel(
-        parts.scene, overlay, goods.name, RestZonePlace::At(20.0f, 140.0f, 944.0f, 368.0f), PanelColor);
+        parts.scene, overlay, goods.name, RestZonePlace::At(20.0f, 140.0f, 944.0f, 368.0f), GoodsColor);
     // No goods show until a tab is chosen.
     panel.gameObject().SetActive(false);
     shop.*goods.panel = &panel.gameObject();
@@ -117,7 +117,7 @@ void BuildRestZoneShopPanel(RestZoneParts& parts) {
                                 RestZonePlace::At(20.0f, 10.0f, 300.0f, 50.0f), Dictionary::ShopTitle,
                                 TitleFont, engine::TextAlignment::MiddleLeft);
     RestZoneWidgets::Panel(scene, overlay.gameObject(), "CoinIcon",
-                           RestZonePlace::At(540.0f, 13.0f, 44.0f, 44.0f), glm::vec4(1.0f), "coin_bone")
+                           RestZonePlace::At(540.0f, 13.0f, 44.0f, 44.0f), glm::vec4(1.0f), "specialCoin")
         .raycastTarget = false;
     RestZoneWidgets::Translated(scene, overlay.gameObject(), "CoinName",
                                 RestZonePlace::At(590.0f, 10.0f, 220.0f, 50.0f),

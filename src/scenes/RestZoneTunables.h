@@ -11,7 +11,7 @@ struct CameraPose {
     glm::vec3 target;
 };
 
-inline constexpr CameraPose NormalView{{0.0f, 2.6f, -6.0f}, {0.0f, 1.0f, 1.5f}};
+inline constexpr CameraPose NormalView{{0.0f, 2.3f, -3.6f}, {0.0f, 1.0f, 2.2f}};
 inline constexpr CameraPose TalentsView{{-1.6f, 1.9f, 0.2f}, {-3.2f, 1.6f, 2.8f}};
 inline constexpr CameraPose AlchemyView{{1.6f, 1.9f, 0.2f}, {3.2f, 1.0f, 2.8f}};
 inline constexpr CameraPose MapView{{0.9f, 1.7f, 1.2f}, {1.2f, 1.3f, 3.9f}};
@@ -42,7 +42,8 @@ inline constexpr float ButtonFont = 24.0f;
 inline constexpr float TitleFont = 34.0f;
 inline constexpr float BodyFont = 20.0f;
 
-inline constexpr glm::vec4 PanelColor{0.08f, 0.07f, 0.10f, 0.92f};
+inline constexpr glm::vec4 PanelColor{0.08f, 0.07f, 0.10f, 0.96f};
+inline constexpr glm::vec4 GoodsColor{0.08f, 0.07f, 0.10f, 1.0f};
 inline constexpr glm::vec4 BoxColor{0.16f, 0.14f, 0.20f, 0.95f};
 inline constexpr glm::vec4 ButtonColor{0.32f, 0.25f, 0.45f, 1.0f};
 inline constexpr glm::vec4 AccentColor{0.75f, 0.55f, 0.15f, 1.0f};

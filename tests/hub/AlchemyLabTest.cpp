@@ -86,10 +86,10 @@ TEST_F(AlchemyLab, TheRecipeLimitsTheMaximumAndMarksItsIngredients) {
     });
     Choose("BtnPotionsMenu", "CraftHealthPotion");
     EXPECT_EQ(Lab().maxCraftable, 2);
-    EXPECT_EQ(Get<engine::Image>("SelectedCraft").sprite, "potion_health");
-    EXPECT_EQ(Get<engine::Image>("MainIngredient").sprite, "eye_dead");
-    EXPECT_EQ(Get<engine::Image>("IngredientA").sprite, "rock_elemental");
-    EXPECT_EQ(Get<engine::Image>("IngredientB").sprite, "bone_part");
+    EXPECT_EQ(Get<engine::Image>("SelectedCraft").sprite, "healthPotion");
+    EXPECT_EQ(Get<engine::Image>("MainIngredient").sprite, "deadEye");
+    EXPECT_EQ(Get<engine::Image>("IngredientA").sprite, "elementalRock");
+    EXPECT_EQ(Get<engine::Image>("IngredientB").sprite, "bonePart");
     const glm::vec4 green{0, 1, 0, 1}, grey{0.5f, 0.5f, 0.5f, 1};
     EXPECT_EQ(CountColour("ElementalRocks"), green);
     EXPECT_EQ(CountColour("BoneParts"), green);
@@ -136,7 +136,7 @@ TEST_F(AlchemyLab, CraftingPotionsUsesTheRecipeGivesExperienceAndSaves) {
     EXPECT_EQ(Count("DeadEyes"), "0");
     EXPECT_EQ(Text("CurrentCraftQuantity"), "0");
     EXPECT_EQ(Lab().maxCraftable, 0);
-    EXPECT_EQ(Get<engine::Image>("SelectedCraft").sprite, "potion_health") << "the choice stays";
+    EXPECT_EQ(Get<engine::Image>("SelectedCraft").sprite, "healthPotion") << "the choice stays";
     const auto saved = ReadSave();
     EXPECT_EQ(saved.player->CurrentHealthPotions(), 4);
     EXPECT_EQ(saved.player->CurrentExp, 30);
@@ -175,7 +175,7 @@ TEST_F(AlchemyLab, AnUnknownChoiceShowsTheEmptyPictureAndKeepsThePreviousCraft) 
     Open([](PlayerRecord& p) { p.SetValueItemInventory(ItemTypes::LuminicGem, 2); });
     Choose("BtnRocksMenu", "CraftSpectralRock");
     Lab().SelectCraft(9);
-    EXPECT_EQ(Get<engine::Image>("SelectedCraft").sprite, "slot_empty");
+    EXPECT_EQ(Get<engine::Image>("SelectedCraft").sprite, "defaultCraftImage");
     EXPECT_EQ(Lab().selectedItemId, ItemTypes::SpectralRock);
     EXPECT_EQ(Lab().maxCraftable, 2);
 }

@@ -25,14 +25,14 @@ protected:
 TEST_F(Shop, TheButtonSwapsTheOverlayItsPictureAndTheSettingsButton) {
     EnterHub();
     EXPECT_FALSE(Visible("ShopPanel"));
-    EXPECT_EQ(Get<engine::Image>("BtnShop").sprite, "shop_closed");
+    EXPECT_EQ(Get<engine::Image>("BtnShop").sprite, "shopClose");
     Click("BtnShop");
     EXPECT_TRUE(Visible("ShopPanel"));
-    EXPECT_EQ(Get<engine::Image>("BtnShop").sprite, "shop_open");
+    EXPECT_EQ(Get<engine::Image>("BtnShop").sprite, "shopOpen");
     EXPECT_FALSE(Visible("BtnSettings"));
     Click("BtnShop");
     EXPECT_FALSE(Visible("ShopPanel"));
-    EXPECT_EQ(Get<engine::Image>("BtnShop").sprite, "shop_closed");
+    EXPECT_EQ(Get<engine::Image>("BtnShop").sprite, "shopClose");
     EXPECT_TRUE(Visible("BtnSettings"));
 }
 
