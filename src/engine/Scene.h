@@ -52,7 +52,7 @@ public:
     GameObject* Instantiate(const Template& source, GameObject& parent, const glm::vec3& worldPosition,
                             const glm::quat& worldRotation);
     // Removes the object and its children in the removal phase of the first frame whose scene time has
-    // reached now + delaySeconds. A later, earlier request wins; a repeated one is harmless.
+    // reached now + delaySeconds. Asked again, the earlier removal time wins.
     void Destroy(GameObject& object, float delaySeconds = 0.0f);
 
     // Look-ups skip inactive objects unless told otherwise; objects waiting for removal are still found.
