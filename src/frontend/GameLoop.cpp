@@ -13,6 +13,11 @@
 #include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace frontend {
 
@@ -46,6 +51,7 @@ GameLoop::~GameLoop() {
 bool GameLoop::Start(const Settings& settings, std::string& error) {
     settings_ = settings;
     startCounter_ = SDL_GetPerformanceCounter();
+    MatchRendererThreads();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -91,6 +97,16 @@ bool GameLoop::Start(const Settings& settings, std::string& error) {
     }
     hintSeconds_ = settings.showHint ? HintSeconds : 0.0f;
     return true;
+}
+
+void GameLoop::MatchRendererThreads() {
+#ifdef __linux__
+    // Mesa's software renderer starts a thread per CPU of the machine, also when we may use only one.
+    cpu_set_t cpus;
+    if (std::getenv("LP_NUM_THREADS") == nullptr && sched_getaffinity(0, sizeof(cpus), &cpus) == 0) {
+        setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cpus)).c_str(), 0);
+    }
+#endif
 }
 
 void GameLoop::SetHint(bool show) {
@@ -235,6 +251,8 @@ bool GameLoop::Frame(float realSeconds) {
                              static_cast<double>(SDL_GetPerformanceFrequency());
     }
     window_->Swap();
+    // Without a display nothing waits for the frame: a software renderer would queue frames without end.
+    window_->Gl().Finish();
     if (engine::Application::QuitRequested()) {
         return false;
     }

@@ -67,6 +67,7 @@ public:
     SdlAudioOutput* Audio() { return audio_.get(); }
 
 private:
+    static void MatchRendererThreads();
     bool PollEvents();
     bool HandleLifecycle(const SDL_Event& event);
     void SetPaused(bool paused);

@@ -7,25 +7,40 @@ namespace frontend {
 
 using Vertex = MeshData::Vertex;
 
-MeshData PrimitiveMeshes::Build(engine::PrimitiveType type) {
+MeshData PrimitiveMeshes::Build(engine::PrimitiveType type, const glm::ivec3& divisions) {
     switch (type) {
     case engine::PrimitiveType::Box:
-        return Box();
+        return Box(divisions);
     case engine::PrimitiveType::Sphere:
-        return Sphere();
+        return Sphere(16, 10);
     case engine::PrimitiveType::Capsule:
-        return Capsule();
+        return Capsule(16, 4);
     case engine::PrimitiveType::Cylinder:
-        return Cylinder();
+        return Cylinder(16, divisions.y);
     case engine::PrimitiveType::Cone:
         return Cone();
     case engine::PrimitiveType::Plane:
-        return Plane();
+        return Plane(divisions.x, divisions.z);
     }
-    return Box();
+    return Box(divisions);
 }
 
-MeshData PrimitiveMeshes::Box() {
+void PrimitiveMeshes::Face(MeshData& mesh, const glm::vec3& center, const glm::vec3& u, const glm::vec3& v,
+                           const glm::ivec2& divisions) {
+    const glm::vec3 n = glm::normalize(glm::cross(u, v));
+    const auto corner = [&](int i, int j) {
+        const float a = -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(divisions.x);
+        const float b = -1.0f + 2.0f * static_cast<float>(j) / static_cast<float>(divisions.y);
+        return Vertex{center + u * a + v * b, n};
+    };
+    for (int j = 0; j < divisions.y; ++j) {
+        for (int i = 0; i < divisions.x; ++i) {
+            mesh.AddQuad(corner(i, j), corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1));
+        }
+    }
+}
+
+MeshData PrimitiveMeshes::Box(const glm::ivec3& divisions) {
     MeshData mesh;
     // Each face: normal, and two axes spanning it so that u x v = normal.
     const glm::vec3 faces[6][3] = {
@@ -34,11 +49,11 @@ MeshData PrimitiveMeshes::Box() {
         {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
     };
     for (const auto& face : faces) {
-        const glm::vec3 n = face[0];
-        const glm::vec3 u = face[1] * 0.5f;
-        const glm::vec3 v = face[2] * 0.5f;
-        const glm::vec3 c = n * 0.5f;
-        mesh.AddQuad({c - u - v, n}, {c + u - v, n}, {c + u + v, n}, {c - u + v, n});
+        // Each face takes the divisions of the two axes it spans.
+        const auto along = [&divisions](const glm::vec3& axis) {
+            return axis.x != 0.0f ? divisions.x : axis.y != 0.0f ? divisions.y : divisions.z;
+        };
+        Face(mesh, face[0] * 0.5f, face[1] * 0.5f, face[2] * 0.5f, {along(face[1]), along(face[2])});
     }
     return mesh;
 }
@@ -122,9 +137,13 @@ MeshData PrimitiveMeshes::Capsule(int slices, int capStacks) {
     return mesh;
 }
 
-MeshData PrimitiveMeshes::Cylinder(int slices) {
+MeshData PrimitiveMeshes::Cylinder(int slices, int rings) {
     MeshData mesh;
-    Revolve(mesh, {{0.5f, -0.5f}, {0.5f, 0.5f}}, {{1.0f, 0.0f}, {1.0f, 0.0f}}, slices);
+    std::vector<glm::vec2> profile;
+    for (int ring = 0; ring <= rings; ++ring) {
+        profile.emplace_back(0.5f, -0.5f + static_cast<float>(ring) / static_cast<float>(rings));
+    }
+    Revolve(mesh, profile, std::vector<glm::vec2>(profile.size(), {1.0f, 0.0f}), slices);
     Disc(mesh, 0.5f, true, slices);
     Disc(mesh, -0.5f, false, slices);
     return mesh;
@@ -138,11 +157,9 @@ MeshData PrimitiveMeshes::Cone(int slices) {
     return mesh;
 }
 
-MeshData PrimitiveMeshes::Plane() {
+MeshData PrimitiveMeshes::Plane(int divisionsX, int divisionsZ) {
     MeshData mesh;
-    const glm::vec3 n{0.0f, 1.0f, 0.0f};
-    mesh.AddQuad({{-0.5f, 0.0f, 0.5f}, n}, {{0.5f, 0.0f, 0.5f}, n}, {{0.5f, 0.0f, -0.5f}, n},
-                 {{-0.5f, 0.0f, -0.5f}, n});
+    Face(mesh, glm::vec3(0.0f), {0.5f, 0.0f, 0.0f}, {0.0f, 0.0f, -0.5f}, {divisionsX, divisionsZ});
     return mesh;
 }
 

@@ -23,20 +23,16 @@ namespace {
 const glm::vec3 SkyAmbient{0.30f, 0.31f, 0.38f};
 const glm::vec3 GroundAmbient{0.13f, 0.11f, 0.10f};
 constexpr float FogDensity = 0.018f;
-constexpr engine::PrimitiveType AllPrimitives[] = {
-    engine::PrimitiveType::Box,      engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule,
-    engine::PrimitiveType::Cylinder, engine::PrimitiveType::Cone,   engine::PrimitiveType::Plane,
-};
+// Big boxes, planes and cylinders are divided into cells about this size, so that per-vertex light has
+// enough vertices to show a torch's pool.
+constexpr float LightCell = 1.5f;
+constexpr int MostDivisions = 16;
 } // namespace
 
 SceneRenderer::SceneRenderer(const GlFunctions& gl, bool es) : gl_(gl), lit_(gl) {
     std::string error;
     if (!lit_.Build(Shaders::LitVertex(), Shaders::LitFragment(), es, {"aPosition", "aNormal"}, error)) {
         throw std::runtime_error(error);
-    }
-    for (const auto type : AllPrimitives) {
-        meshes_[static_cast<std::size_t>(type)] =
-            std::make_unique<GpuMesh>(gl_, PrimitiveMeshes::Build(type));
     }
     gl_.GenVertexArrays(1, &lineVao_);
     gl_.GenBuffers(1, &lineVbo_);
@@ -134,6 +130,25 @@ void SceneRenderer::SetUpLights(const engine::Scene& scene, const glm::vec3& eye
     gl_.Uniform3fv(lit_.Uniform("uGround"), 1, glm::value_ptr(GroundAmbient));
 }
 
+const GpuMesh& SceneRenderer::MeshFor(engine::PrimitiveType type, const glm::mat4& matrix) {
+    glm::ivec3 divisions{1};
+    if (type == engine::PrimitiveType::Box || type == engine::PrimitiveType::Plane ||
+        type == engine::PrimitiveType::Cylinder) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const float extent = glm::length(glm::vec3(matrix[axis]));
+            while (divisions[axis] < MostDivisions &&
+                   static_cast<float>(divisions[axis]) * LightCell < extent) {
+                divisions[axis] *= 2;
+            }
+        }
+    }
+    auto& mesh = meshes_[{static_cast<int>(type), divisions.x, divisions.y, divisions.z}];
+    if (!mesh) {
+        mesh = std::make_unique<GpuMesh>(gl_, PrimitiveMeshes::Build(type, divisions));
+    }
+    return *mesh;
+}
+
 void SceneRenderer::DrawItem(const Item& item, float viewDeterminant) {
     const engine::MeshRenderer& renderer = *item.renderer;
     const glm::mat3 linear(item.matrix);
@@ -151,7 +166,7 @@ void SceneRenderer::DrawItem(const Item& item, float viewDeterminant) {
     gl_.UniformMatrix4fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     gl_.Uniform4fv(lit_.Uniform("uColor"), 1, glm::value_ptr(renderer.color));
     gl_.Uniform1f(lit_.Uniform("uEmissive"), renderer.emissive);
-    meshes_[static_cast<std::size_t>(renderer.primitive)]->Draw();
+    MeshFor(renderer.primitive, item.matrix).Draw();
     if (renderer.primitive == engine::PrimitiveType::Plane) {
         gl_.Enable(GL_CULL_FACE);
     }

@@ -4,8 +4,11 @@
 #include "frontend/GpuMesh.h"
 #include "frontend/ShaderProgram.h"
 
+#include "engine/PrimitiveType.h"
+
 #include <array>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,7 +51,9 @@ private:
 
     const GlFunctions& gl_;
     ShaderProgram lit_;
-    std::array<std::unique_ptr<GpuMesh>, 6> meshes_;
+    // Each primitive at a few grid sizes, made when first needed.
+    const GpuMesh& MeshFor(engine::PrimitiveType type, const glm::mat4& matrix);
+    std::map<std::array<int, 4>, std::unique_ptr<GpuMesh>> meshes_;
     GLuint lineVao_ = 0;
     GLuint lineVbo_ = 0;
     std::size_t lineCapacity_ = 0;

@@ -3,29 +3,14 @@
 namespace frontend {
 
 const char* Shaders::LitVertex() {
+    // Light is worked out per vertex: a software renderer spends its time per pixel, and the big floors
+    // and walls come finely divided so light pools still look round.
     return R"(
 in vec3 aPosition;
 in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)";
-}
-
-const char* Shaders::LitFragment() {
-    return R"(
-in vec3 vWorld;
-in vec3 vNormal;
-uniform vec4 uColor;
-uniform float uEmissive;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform int uDirectionalCount;
@@ -36,15 +21,16 @@ uniform vec3 uPointPosition[6];
 uniform vec3 uPointColor[6];
 uniform float uPointRange[6];
 uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
 uniform float uFogDensity;
-out vec4 fragColor;
+out vec3 vLight;
+out vec3 vShine;
+out float vFog;
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) {
-        n = -n;
-    }
-    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(uNormalMatrix) * aNormal);
+    vec3 toEye = uCameraPosition - world.xyz;
+    float eyeDistance = length(toEye);
+    toEye /= max(eyeDistance, 0.0001);
     vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
     vec3 shine = vec3(0.0);
     for (int i = 0; i < uDirectionalCount; ++i) {
@@ -53,19 +39,37 @@ void main() {
         shine += uDirectionalColor[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
     }
     for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPosition[i] - vWorld;
+        vec3 d = uPointPosition[i] - world.xyz;
         float distance = length(d);
         float falloff = clamp(1.0 - distance / uPointRange[i], 0.0, 1.0);
         falloff *= falloff;
         vec3 l = d / max(distance, 0.0001);
-        light += uPointColor[i] * falloff * max(dot(n, l), 0.0);
+        // Wrapped a little so that a light just behind a face still warms its edge.
+        light += uPointColor[i] * falloff * clamp(dot(n, l) * 0.8 + 0.2, 0.0, 1.0);
         shine += uPointColor[i] * falloff * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
     }
-    vec3 lit = uColor.rgb * light + shine * 0.12;
+    vLight = light;
+    vShine = shine * 0.12;
+    float fog = uFogDensity * eyeDistance;
+    vFog = clamp(1.0 - exp(-fog * fog), 0.0, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+}
+
+const char* Shaders::LitFragment() {
+    return R"(
+in vec3 vLight;
+in vec3 vShine;
+in float vFog;
+uniform vec4 uColor;
+uniform float uEmissive;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec3 lit = uColor.rgb * vLight + vShine;
     vec3 color = mix(lit, uColor.rgb, uEmissive);
-    float eyeDistance = length(uCameraPosition - vWorld);
-    float fog = 1.0 - exp(-uFogDensity * uFogDensity * eyeDistance * eyeDistance);
-    fragColor = vec4(mix(color, uFogColor, clamp(fog, 0.0, 1.0)), uColor.a);
+    fragColor = vec4(mix(color, uFogColor, vFog), uColor.a);
 }
 )";
 }
