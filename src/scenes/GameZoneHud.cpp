@@ -120,7 +120,7 @@ void BuildNotice(engine::Scene& scene, engine::GameObject& ui) {
         UiBuilder::Text(scene, &ui, "LowManaNotice", UiPlace::Canvas(440.0f, 250.0f, 400.0f, 70.0f, kCentre),
                         "", 48.0f, engine::TextAlignment::MiddleCenter, NoticeColor);
     notice.gameObject().AddComponent<textTranslator>().wordId = Dictionary::OthersNoMana;
-    notice.gameObject().SetActive(false);
+    // Left active so its text is written at the first start; the animator's hidden state hides it.
     auto& shower = ui.AddComponent<GameZoneNotice>();
     shower.name = "LowMana";
     shower.target = &notice.gameObject();

@@ -1,0 +1,149 @@
+#include "RunFixture.h"
+
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/CapsuleCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "run/MonsterManager.h"
+#include "run/WeaponController.h"
+#include "run/playerAttack.h"
+
+using Assets::Scriptts::Models::GameManager;
+using Assets::Scriptts::Models::MonsterTypes;
+using Assets::Scriptts::Models::TalentsTypes;
+
+namespace {
+
+class SpellTest : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        EnterCrypt();
+        QuietCrypt();
+        hero = Current().FindWithTag("Player");
+        hero->transform().SetPosition({0.0f, 0.9f, 0.0f});
+        hero->transform().SetRotation(glm::quat{1.0f, 0.0f, 0.0f, 0.0f}); // facing +z
+    }
+    void Cast() { Object("BtnCast").GetComponent<engine::Button>()->Click(); }
+    playerAttack& Attack() { return *hero->GetComponent<playerAttack>(); }
+    WeaponController& Weapon() { return *hero->Find("SpellPivot/Spell")->GetComponent<WeaponController>(); }
+    // A tough monster standing still where it is put.
+    MonsterManager& Dummy(const glm::vec3& at) {
+        MonsterManager& monster = SpawnMonster(MonsterTypes::UndeadShield, at);
+        monster.enemy->CurrentHealth = 1000;
+        monster.speedMovement = 0.0f;
+        return monster;
+    }
+    engine::GameObject* hero = nullptr;
+};
+
+TEST_F(SpellTest, TooLittleManaWarnsEvenWithFreeShotsAndCastsNothing) {
+    Hero().CurrentMana = 6;
+    Hero().SpellFreeShotsAvailable = 3;
+    Cast();
+    Advance(1.0f / 60.0f);
+    EXPECT_EQ(Hero().SpellFreeShotsAvailable, 3);
+    EXPECT_EQ(hero->GetComponent<engine::Animator>()->CurrentState(), "Idle");
+    EXPECT_TRUE(Object("LowManaNotice").ActiveInHierarchy());
+    EXPECT_EQ(Object("LowManaNotice").GetComponent<engine::Label>()->text, "SIN MANA");
+    Advance(1.6f);
+    EXPECT_FALSE(Object("LowManaNotice").ActiveInHierarchy());
+}
+
+TEST_F(SpellTest, ACastPaysAtTheTapAndTapsDuringTheAttackAreIgnored) {
+    Cast();
+    EXPECT_EQ(Hero().CurrentMana, 273);
+    Advance(1.0f / 60.0f);
+    EXPECT_TRUE(Attack().IsAttacking);
+    Cast();
+    EXPECT_EQ(Hero().CurrentMana, 273);
+    Advance(0.6f);
+    EXPECT_FALSE(Attack().IsAttacking);
+    Cast();
+    EXPECT_EQ(Hero().CurrentMana, 266);
+}
+
+TEST_F(SpellTest, TwoTapsBeforeTheAttackStartsBothPay) {
+    Cast();
+    Cast();
+    EXPECT_EQ(Hero().CurrentMana, 266);
+}
+
+TEST_F(SpellTest, ADeadHeroCannotCast) {
+    Hero().IsAlive = false;
+    Cast();
+    EXPECT_EQ(Hero().CurrentMana, 280);
+}
+
+TEST_F(SpellTest, TheBoltHitsEveryMonsterAlongItsFlightAndNothingBehind) {
+    MonsterManager& near = Dummy({0.0f, 0.9f, 2.0f});
+    MonsterManager& far = Dummy({0.3f, 0.9f, 5.0f});
+    MonsterManager& behind = Dummy({0.0f, 0.9f, -3.0f});
+    Cast();
+    Advance(0.7f);
+    EXPECT_EQ(near.enemy->CurrentHealth, 995);
+    EXPECT_EQ(far.enemy->CurrentHealth, 995);
+    EXPECT_EQ(behind.enemy->CurrentHealth, 1000);
+}
+
+TEST_F(SpellTest, AnInstaKillRemovesAllHealthAndGivesTheKillRewards) {
+    SetTalent(TalentsTypes::MasterOfDeath, 7); // 105 %: every roll
+    SetTalent(TalentsTypes::SoulDrain, 7);
+    MonsterManager& monster = Dummy({0.0f, 0.9f, 8.0f});
+    monster.enemy->CurrentHealth = 40;
+    Hero().CurrentMana = 100;
+    Weapon().DoDamage(monster);
+    EXPECT_EQ(monster.enemy->CurrentHealth, 0);
+    EXPECT_EQ(Hero().CurrentMana, 114);
+}
+
+TEST_F(SpellTest, ADoubleShotHitsAgainWithFreshRollsAndRewardsAKillOnce) {
+    SetTalent(TalentsTypes::MasterShooter, 33); // 99 %: always a second hit
+    SetTalent(TalentsTypes::SoulDrain, 7);
+    MonsterManager& monster = Dummy({0.0f, 0.9f, 8.0f});
+    monster.enemy->CurrentHealth = 100;
+    Weapon().DoDamage(monster);
+    EXPECT_EQ(monster.enemy->CurrentHealth, 90);
+
+    monster.enemy->CurrentHealth = 8;
+    Hero().CurrentMana = 100;
+    Weapon().DoDamage(monster);
+    EXPECT_LE(monster.enemy->CurrentHealth, 0);
+    EXPECT_EQ(Hero().CurrentMana, 114);
+}
+
+TEST_F(SpellTest, NoSecondHitWithoutTheTalent) {
+    MonsterManager& monster = Dummy({0.0f, 0.9f, 8.0f});
+    monster.enemy->CurrentHealth = 100;
+    for (int i = 0; i < 20; ++i) {
+        Weapon().DoDamage(monster);
+    }
+    EXPECT_EQ(monster.enemy->CurrentHealth, 0);
+}
+
+TEST_F(SpellTest, ContactsWithInactiveOrUntaggedObjectsDoNothing) {
+    MonsterManager& monster = Dummy({0.0f, 0.9f, 8.0f});
+    auto* body = monster.gameObject().GetComponent<engine::CapsuleCollider>();
+    monster.gameObject().SetActive(false);
+    Weapon().OnTriggerEnter(*body);
+    monster.gameObject().SetActive(true);
+    monster.gameObject().tag = "Untagged";
+    Weapon().OnTriggerEnter(*body);
+    EXPECT_EQ(monster.enemy->CurrentHealth, 1000);
+    monster.gameObject().tag = "Monster";
+    Weapon().OnTriggerEnter(*body);
+    EXPECT_EQ(monster.enemy->CurrentHealth, 995);
+}
+
+TEST_F(SpellTest, PotionButtonsReachTheHero) {
+    Hero().CurrentHealth = 40;
+    Hero().CurrentMana = 40;
+    Object("BtnHealthPotion").GetComponent<engine::Button>()->Click();
+    Object("BtnManaPotion").GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(Hero().CurrentHealth, 70);
+    EXPECT_EQ(Hero().CurrentMana, 90);
+}
+
+} // namespace
