@@ -231,6 +231,15 @@ void BuildChest(RestZoneParts& parts) {
              {"Base", engine::PrimitiveType::Box, {0.0f, 0.25f, 0.0f}, {1.0f, 0.5f, 0.6f}, wood});
     MakeProp(parts.scene, &chest,
              {"Band", engine::PrimitiveType::Box, {0.0f, 0.25f, -0.31f}, {0.2f, 0.5f, 0.02f}, iron});
+    // Shows once the lid is up; hidden inside the closed lid.
+    MakeProp(parts.scene, &chest,
+             {"Gold",
+              engine::PrimitiveType::Box,
+              {0.0f, 0.52f, 0.0f},
+              {0.8f, 0.04f, 0.45f},
+              {1.0f, 0.8f, 0.2f, 1.0f}})
+        .GetComponent<engine::MeshRenderer>()
+        ->emissive = 0.6f;
     // The lid turns about its back edge: the object sits on the hinge, its box reaches forward.
     engine::GameObject& hinge = parts.scene.CreateObject("Lid", &chest);
     hinge.transform().localPosition = {0.0f, 0.5f, 0.3f};

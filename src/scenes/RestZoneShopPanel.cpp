@@ -73,7 +73,7 @@ void BuildOffer(RestZoneParts& parts, engine::GameObject& panel, const OfferSlot
                                 RestZonePlace::At(14.0f, 66.0f, 412.0f, 160.0f), offer.description, BodyFont,
                                 engine::TextAlignment::UpperLeft);
     RestZoneWidgets::Panel(scene, box.gameObject(), "coin", RestZonePlace::At(14.0f, 250.0f, 44.0f, 44.0f),
-                           glm::vec4(1.0f), "specialCoin")
+                           glm::vec4(1.0f), "coin")
         .raycastTarget = false;
     shop.*offer.priceLabel =
         &RestZoneWidgets::Text(scene, box.gameObject(), std::string("TxtPrice") + offer.suffix,
@@ -117,7 +117,7 @@ void BuildRestZoneShopPanel(RestZoneParts& parts) {
                                 RestZonePlace::At(20.0f, 10.0f, 300.0f, 50.0f), Dictionary::ShopTitle,
                                 TitleFont, engine::TextAlignment::MiddleLeft);
     RestZoneWidgets::Panel(scene, overlay.gameObject(), "CoinIcon",
-                           RestZonePlace::At(540.0f, 13.0f, 44.0f, 44.0f), glm::vec4(1.0f), "specialCoin")
+                           RestZonePlace::At(540.0f, 13.0f, 44.0f, 44.0f), glm::vec4(1.0f), "coin")
         .raycastTarget = false;
     RestZoneWidgets::Translated(scene, overlay.gameObject(), "CoinName",
                                 RestZonePlace::At(590.0f, 10.0f, 220.0f, 50.0f),

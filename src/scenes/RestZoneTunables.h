@@ -33,7 +33,7 @@ inline constexpr float RoomHeight = 4.0f;
 
 // The lid swings up in this time; the loot view opens when it is up.
 inline constexpr float LidOpenSeconds = 0.7f;
-inline constexpr float LidOpenDegrees = -105.0f;
+inline constexpr float LidOpenDegrees = 105.0f;
 
 // Overlay: everything important stays inside the safe margin (over 3 % of each edge).
 inline constexpr float SafeX = 48.0f;

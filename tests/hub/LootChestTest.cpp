@@ -73,6 +73,21 @@ TEST_F(LootChest, OpeningCreditsTheLootOnceAndUpdatesTheLabAtOnce) {
     EXPECT_FALSE(Visible("Chest"));
 }
 
+TEST_F(LootChest, TheLidSwingsUpAndTheOpeningCallsBackOncePerVisit) {
+    EnterAfterRun({0, 0, 0, 0, 0, 0, 2});
+    int opened = 0;
+    Object("Chest").RegisterOperation(
+        "ChestOpened", [&opened] { ++opened; }, nullptr);
+    OpenChest();
+    const engine::Transform& lid = Object("Lid").transform();
+    const glm::vec3 lidFront = lid.TransformPoint({0.0f, 0.0f, -0.6f});
+    EXPECT_GT(lidFront.y, lid.Position().y + 0.5f) << "the front edge of the lid is up";
+    Tap("Chest");
+    Seconds(2.0f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Owned(ItemTypes::DeadEye), 2);
+}
+
 TEST_F(LootChest, ATapWhileTheShopIsOpenDoesNothing) {
     EnterAfterRun({10, 0, 0, 0, 0, 0, 0});
     Click("BtnShop");
