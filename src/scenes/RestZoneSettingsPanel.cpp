@@ -48,12 +48,12 @@ void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, setti
 engine::GameObject& BuildTextPanel(engine::Scene& scene, engine::GameObject& parent, const char* name,
                                    Dictionary text, const char* closeName) {
     engine::Image& panel =
-        RestZoneWidgets::Panel(scene, parent, name, RestZonePlace::Centered(820.0f, 600.0f), BoxColor);
+        RestZoneWidgets::Panel(scene, parent, name, RestZonePlace::Centered(820.0f, 540.0f), GoodsColor);
     RestZoneWidgets::Translated(scene, panel.gameObject(), "text",
-                                RestZonePlace::At(30.0f, 24.0f, 760.0f, 470.0f), text, BodyFont,
+                                RestZonePlace::At(30.0f, 24.0f, 760.0f, 420.0f), text, BodyFont,
                                 engine::TextAlignment::UpperLeft);
     panel.gameObject().SetActive(false);
-    MenuButton(scene, panel.gameObject(), closeName, RestZonePlace::At(290.0f, 516.0f, 240.0f, 60.0f),
+    MenuButton(scene, panel.gameObject(), closeName, RestZonePlace::At(290.0f, 462.0f, 240.0f, 56.0f),
                Dictionary::OthersCloseLabel, AccentColor);
     return panel.gameObject();
 }
