@@ -340,10 +340,11 @@ void LoopBot::PlanAfterRuns() {
             Then(std::move(task));
         }
     }
+    // Said first: a front end ends its loop as soon as the quit is asked for.
+    Then(Announce("quit: saving and leaving"));
     Then(Click("BtnExit"));
     Then({"wait for the quit request",
           [] { return engine::Application::QuitRequested() ? Outcome::Done : Outcome::Wait; }});
-    Then(Announce("quit: progress saved"));
 }
 
 std::vector<LoopBot::Task> LoopBot::CraftTasks() {

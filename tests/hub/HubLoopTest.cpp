@@ -67,7 +67,7 @@ TEST_F(HubLoop, TheHeadlessDemoPrintsEveryStep) {
     std::ostringstream out;
     EXPECT_EQ(RunHeadlessDemo(out), 0) << out.str();
     for (const char* step : {"save folder: ", "\nhub: ", "\nmap: crypt 0", "\nback in the hub", "\ncraft",
-                             "\nquit: progress saved", "\nloop finished"}) {
+                             "\nquit: saving and leaving", "\nloop finished"}) {
         EXPECT_NE(out.str().find(step), std::string::npos) << step << " in\n" << out.str();
     }
 }
