@@ -256,7 +256,12 @@ bool GameLoop::Frame(float realSeconds) {
     if (engine::Application::QuitRequested()) {
         return false;
     }
-    return settings_.frames <= 0 || framesRun_ < settings_.frames;
+    if (settings_.frames > 0 && framesRun_ >= settings_.frames) {
+        // Running out of frames ends the program as closing the window does.
+        Save();
+        return false;
+    }
+    return true;
 }
 
 void GameLoop::Run() {

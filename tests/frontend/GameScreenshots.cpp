@@ -1,0 +1,117 @@
+#include "FrameImage.h"
+
+#include "engine/Rect.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace {
+
+bool Red(const glm::vec3& c) {
+    return c.r > 0.55f && c.g < 0.3f && c.b < 0.3f;
+}
+bool Blue(const glm::vec3& c) {
+    return c.b > 0.55f && c.r < 0.4f;
+}
+bool Light(const glm::vec3& c) {
+    return c.r + c.g + c.b > 1.5f;
+}
+
+// Runs the game without a display in a fresh data directory; returns what it printed.
+class GameScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = std::filesystem::temp_directory_path() / ("spellcrypt-game-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(home);
+    }
+    void TearDown() override { std::filesystem::remove_all(home); }
+
+    std::string Run(const std::string& arguments, int& status) {
+        const std::string command =
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + home.string() +
+            " " SPELLCRYPT_GAME " " + arguments + " 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 512> buffer{};
+        while (pipe != nullptr && fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+            output += buffer.data();
+        }
+        status = pipe != nullptr ? pclose(pipe) : -1;
+        return output;
+    }
+
+    FrameImage Load(const std::filesystem::path& path) {
+        FrameImage image;
+        int channels = 0;
+        stbi_uc* pixels = stbi_load(path.c_str(), &image.size.x, &image.size.y, &channels, 4);
+        if (pixels == nullptr) {
+            ADD_FAILURE() << "no screenshot at " << path;
+            return image;
+        }
+        image.rgba.assign(pixels, pixels + image.size.x * image.size.y * 4);
+        stbi_image_free(pixels);
+        return image;
+    }
+
+    std::filesystem::path home;
+};
+
+TEST_F(GameScreenshots, TheHubIsARoomWithItsButtonsInTheSafeArea) {
+    const struct {
+        const char* view;
+        const char* options;
+        engine::Rect captions;
+    } cases[] = {
+        // The normal view: shop and settings along the top right.
+        {"normal", "--frames 30", {700, 20, 560, 80}},
+        // The bot has tapped a station: the camera is on it and the back button at the top left.
+        {"station", "--autoplay --frames 20", {40, 20, 300, 80}},
+    };
+    for (const auto& item : cases) {
+        int status = 0;
+        const auto path = home / (std::string(item.view) + ".png");
+        const std::string output =
+            Run(std::string(item.options) + " --seed 1 --screenshot " + path.string(), status);
+        ASSERT_EQ(status, 0) << output;
+        const FrameImage image = Load(path);
+        ASSERT_EQ(image.size, glm::ivec2(1280, 720));
+        // A lit room fills the middle: floor, walls and stations, not one flat colour.
+        EXPECT_GT(image.Spread({240, 150, 800, 450}), 0.04f) << item.view;
+        EXPECT_GT(glm::length(image.Mean({240, 150, 800, 450})), 0.15f) << item.view;
+        EXPECT_GT(image.Share(item.captions, Light), 0.01f) << item.view;
+    }
+}
+
+TEST_F(GameScreenshots, ACryptRunShowsTheArenaAndTheRunInterface) {
+    int status = 0;
+    const std::string output = Run(
+        "--autoplay --frames 700 --speed 2 --seed 1 --screenshot " + (home / "crypt.png").string(), status);
+    ASSERT_EQ(status, 0) << output;
+    ASSERT_NE(output.find("run started"), std::string::npos) << output;
+    const FrameImage image = Load(home / "crypt.png");
+    ASSERT_EQ(image.size, glm::ivec2(1280, 720));
+    EXPECT_GT(image.Spread({240, 150, 800, 450}), 0.03f);
+    // Health and mana bars at the top left, the movement stick at the bottom left.
+    EXPECT_GT(image.Share({40, 20, 400, 80}, Red), 0.05f);
+    EXPECT_GT(image.Share({40, 20, 400, 80}, Blue), 0.05f);
+    EXPECT_GT(image.Share({40, 430, 300, 280}, Light), 0.02f);
+}
+
+TEST_F(GameScreenshots, BadOptionsAreRefusedWithAMessage) {
+    int status = 0;
+    const std::string output = Run("--frames -3", status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("--frames"), std::string::npos) << output;
+    EXPECT_FALSE(Run("--help", status).empty());
+    EXPECT_EQ(status, 0);
+}
+
+} // namespace
