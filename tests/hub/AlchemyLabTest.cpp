@@ -195,3 +195,19 @@ TEST_F(AlchemyLab, AFullInventoryCraftsItsWholeMaximum) {
     EXPECT_EQ(Owned(ItemTypes::DeadEye), 60000);
     EXPECT_EQ(Count("ManaPotions"), "120000");
 }
+
+TEST_F(AlchemyLab, ALevelUpFromCraftingShowsOnTheTalentsScreenOnlyWhenItIsRewritten) {
+    Open([](PlayerRecord& p) {
+        p.SetValueItemInventory(ItemTypes::ElementalRock, 10);
+        p.SetValueItemInventory(ItemTypes::BonePart, 40);
+        p.SetValueItemInventory(ItemTypes::DeadEye, 30);
+    });
+    Choose("BtnPotionsMenu", "CraftHealthPotion");
+    Click("MaxQuantity");
+    Click("BtnCraft");
+    ASSERT_EQ(Player().Level, 2) << "100 experience from ten potions";
+    EXPECT_EQ(Player().TalentsPointsAvailables(), 1);
+    EXPECT_EQ(Text("TalentPoints"), "0");
+    Click("BtnBack");
+    EXPECT_TRUE(Visible("TalentsAvailables")) << "the return to the normal view sets the marker";
+}
