@@ -149,10 +149,12 @@ CryptBotRun::Result CryptBotRun::Play(const Options& options) {
     float seconds = 0.0f;
     while (engine::SceneManager::CurrentName() == GameZoneSceneName && seconds < options.maxSeconds) {
         engine::Scene* scene = engine::SceneManager::Current();
+        const auto frame = scene->FrameCount();
         bot.Step(*scene);
         engine::SceneManager::Tick(options.frameSeconds);
         seconds += options.frameSeconds;
-        if (engine::SceneManager::Current() != scene) {
+        // A new scene may reuse the old one's address; its frame count gives it away.
+        if (engine::SceneManager::Current() != scene || scene->FrameCount() != frame + 1) {
             break;
         }
         if (!begun) {

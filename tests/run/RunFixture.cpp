@@ -64,10 +64,12 @@ engine::Scene& RunFixture::EnterCrypt(ZoneTypes crypt, int level) {
 }
 
 bool RunFixture::Advance(float seconds, float dt) {
-    engine::Scene* start = engine::SceneManager::Current();
     for (float t = 0.0f; t < seconds - dt * 0.5f; t += dt) {
+        engine::Scene* scene = engine::SceneManager::Current();
+        const auto frame = scene->FrameCount();
         engine::SceneManager::Tick(dt);
-        if (engine::SceneManager::Current() != start) {
+        // A new scene may reuse the old one's address; its frame count gives it away.
+        if (engine::SceneManager::Current() != scene || scene->FrameCount() != frame + 1) {
             return false;
         }
     }
