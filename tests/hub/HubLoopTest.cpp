@@ -26,7 +26,17 @@ TEST_F(HubLoop, FirstLaunchThroughARunToQuitAndASecondLaunchFindsItAllAsLeft) {
     platform::Random::Seed(7);
     RegisterScenes();
     ASSERT_FALSE(std::filesystem::exists(SavePath()));
-    LoopBot bot([this](const std::string& line) { lines.push_back(line); });
+    // Each of these steps saves; the file must hold the record as it is in memory right after it.
+    std::vector<std::string> checked;
+    LoopBot bot([this, &checked](const std::string& line) {
+        lines.push_back(line);
+        for (const char* saving : {"chest opened", "craft: ", "shop: ", "talent: Power", "language: "}) {
+            if (line.rfind(saving, 0) == 0) {
+                checked.push_back(saving);
+                EXPECT_EQ(*ReadSave().player, Player()) << "after " << line;
+            }
+        }
+    });
     const bool finished = bot.RunHeadless();
     std::string played;
     for (const std::string& line : lines) {
@@ -39,6 +49,7 @@ TEST_F(HubLoop, FirstLaunchThroughARunToQuitAndASecondLaunchFindsItAllAsLeft) {
          {"hub", "map", "run started", "back in the hub", "craft", "shop", "talent", "language", "quit"}) {
         EXPECT_TRUE(Said(step)) << step;
     }
+    EXPECT_EQ(checked.size(), 5u);
     EXPECT_TRUE(engine::Application::QuitRequested());
     const Assets::Scriptts::Models::Player left = Player();
     EXPECT_EQ(left.SelectedLanguage, Culture::English);
