@@ -1,0 +1,7 @@
+#include "SimTool.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    return SimTool::Main(argc, argv, std::cout, std::cerr);
+}
