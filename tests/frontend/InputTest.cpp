@@ -114,6 +114,30 @@ TEST_F(InputTest, AFingerOnTheStickWinsOverTheKeyboard) {
     EXPECT_NEAR(Stick().Horizontal(), 0.0f, 0.05f);
 }
 
+TEST_F(InputTest, AGamepadMovesWithItsLeftStickAndCastsWithA) {
+    // The offscreen window never has the focus that SDL waits for before it reports a pad.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    Frames(1);
+    ASSERT_EQ(loop->Input().Gamepads(), 1u);
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(pad, nullptr);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+    Frames(2);
+    EXPECT_NEAR(Stick().Horizontal(), -1.0f, 0.01f);
+    EXPECT_NEAR(Stick().Vertical(), 0.0f, 0.01f);
+    EXPECT_EQ(clicks, std::vector<std::string>{"BtnShoot"});
+    // A stick resting inside its dead zone lets the on-screen stick go back to the centre.
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 3000);
+    Frames(2);
+    EXPECT_EQ(Stick().Axes(), glm::vec2(0.0f));
+    SDL_JoystickDetachVirtual(index);
+}
+
 TEST_F(InputTest, ClosingTheWindowSavesAndEndsTheLoop) {
     int saves = 0;
     frontend::GameLoop::Settings settings;
