@@ -1,0 +1,126 @@
+#include "FrameImage.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "frontend/GameLoop.h"
+#include "frontend/Screenshot.h"
+#include "scenes/LoopBot.h"
+#include "scenes/SceneRegistry.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+bool Light(const glm::vec3& c) {
+    return c.r + c.g + c.b > 1.8f;
+}
+
+// The hub and a crypt run drawn by the real renderer; SPELLCRYPT_SHOTS=dir keeps the pictures.
+class SceneScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        home = std::filesystem::temp_directory_path() / ("spellcrypt-screens-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(home);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        frontend::GameLoop::Settings settings;
+        settings.window.vsync = false;
+        settings.fixedStep = true;
+        settings.pauseOnFocusLoss = false;
+        loop = std::make_unique<frontend::GameLoop>();
+        std::string error;
+        ASSERT_TRUE(loop->Start(settings, error)) << error;
+        RegisterScenes();
+        engine::SceneManager::LoadScene(RestZoneSceneName);
+        Frames(10);
+    }
+    void TearDown() override {
+        engine::SceneManager::Reset();
+        loop.reset();
+        std::filesystem::remove_all(home);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            loop->Frame(1.0f / 60.0f);
+        }
+    }
+    static engine::Scene& Scene() { return *engine::SceneManager::Current(); }
+
+    FrameImage Shot(const std::string& name) {
+        FrameImage image;
+        image.size = loop->GetWindow().DrawableSize();
+        std::string error;
+        const char* keep = std::getenv("SPELLCRYPT_SHOTS");
+        const std::string path = (keep != nullptr ? std::filesystem::path(keep) : home) / (name + ".png");
+        EXPECT_TRUE(loop->SaveScreenshot(path, error)) << error;
+        image.rgba = loop->GetRenderer().ReadPixels(image.size);
+        return image;
+    }
+    static engine::Rect WindowRect(const std::string& name) {
+        engine::GameObject* object = LoopBot::FindObject(Scene(), name);
+        EXPECT_NE(object, nullptr) << name;
+        if (object == nullptr || object->GetComponent<engine::RectTransform>() == nullptr) {
+            return {};
+        }
+        return engine::Canvas::CanvasToWindow(object->GetComponent<engine::RectTransform>()->CanvasRect());
+    }
+
+    std::filesystem::path home;
+    std::unique_ptr<frontend::GameLoop> loop;
+};
+
+TEST_F(SceneScreens, EveryHubPanelIsDrawnLegiblyOverTheRoom) {
+    const struct {
+        const char* view;
+        const char* station; // tapped in 3D
+        const char* button;  // or clicked
+        const char* panel;
+    } cases[] = {
+        {"hub-talents", "TalentTree", nullptr, "TalentsPanel"},
+        {"hub-alchemy", "AlchemyTable", nullptr, "AlchemyPanel"},
+        {"hub-map", "CryptMap", nullptr, "MapPanel"},
+        {"hub-shop", nullptr, "BtnShop", "ShopPanel"},
+        {"hub-settings", nullptr, "BtnSettings", "SettingsPanel"},
+    };
+    Shot("hub");
+    for (const auto& item : cases) {
+        const bool acted = item.station != nullptr ? LoopBot::TapObject(Scene(), item.station)
+                                                   : LoopBot::ClickWidget(Scene(), item.button);
+        ASSERT_TRUE(acted) << item.view;
+        Frames(150); // the camera's flight to a station
+        ASSERT_TRUE(LoopBot::IsVisible(Scene(), item.panel)) << item.view;
+        const FrameImage image = Shot(item.view);
+        const engine::Rect panel = WindowRect(item.panel);
+        // Text on the panel: light glyphs on a darker ground, not a blank or washed-out box.
+        EXPECT_GT(image.Share(panel, Light), 0.002f) << item.view;
+        EXPECT_LT(image.Share(panel, Light), 0.6f) << item.view;
+        EXPECT_GT(image.Spread(panel), 0.03f) << item.view;
+        // Back to the normal view for the next one.
+        for (const char* close : {"BtnBack", "BtnCloseSettings", "BtnShop"}) {
+            if (LoopBot::IsVisible(Scene(), item.panel) && LoopBot::IsInteractable(Scene(), close)) {
+                LoopBot::ClickWidget(Scene(), close);
+                Frames(90);
+            }
+        }
+    }
+}
+
+TEST_F(SceneScreens, ACryptRunIsAnArenaWithItsInterface) {
+    engine::SceneManager::LoadScene("GameZone");
+    Frames(60 * 12);
+    const FrameImage image = Shot("crypt");
+    EXPECT_GT(image.Spread({240, 150, 800, 450}), 0.03f);
+    for (const char* widget : {"HealthBar", "ManaBar", "BtnCast", "MoveJoystick", "LookJoystick"}) {
+        EXPECT_GT(image.Spread(WindowRect(widget)), 0.02f) << widget << " is drawn";
+    }
+}
+
+} // namespace
