@@ -7,6 +7,12 @@
 #include "frontend/DemoScene.h"
 #include "frontend/GameLoop.h"
 
+#ifdef SPELLCRYPT_WITH_SCENES
+#include "model/GameManager.h"
+#include "run/spawnerManager.h"
+#include "scenes/SceneRegistry.h"
+#endif
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <iostream>
@@ -59,6 +65,48 @@ void CryptFrameWithTickingClock(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(CryptFrameWithTickingClock)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+#ifdef SPELLCRYPT_WITH_SCENES
+// The real crypt scene with its spawners made to fill it to the 15-monster cap; drawn only, so the
+// monsters stand where they appeared and the run never ends under the benchmark.
+void GameZoneFrame(benchmark::State& state) {
+    frontend::GameLoop& loop = Loop();
+    RegisterScenes();
+    // Through the hub, which enters the player record, as a player would.
+    engine::SceneManager::LoadScene(RestZoneSceneName);
+    for (int frame = 0; frame < 5; ++frame) {
+        loop.Frame(1.0f / 60.0f);
+    }
+    engine::SceneManager::LoadScene("GameZone");
+    for (int frame = 0; frame < 5; ++frame) {
+        loop.Frame(1.0f / 60.0f);
+    }
+    using Assets::Scriptts::Models::GameManager;
+    for (int attempt = 0; attempt < 200 && GameManager::MonstersInScene < 15; ++attempt) {
+        for (spawnerManager* spawner : engine::SceneManager::Current()->FindObjectsOfType<spawnerManager>()) {
+            spawner->SpawnMonster();
+        }
+        loop.Frame(1.0f / 600.0f);
+    }
+    // A few seconds for them to walk in from the spawn points towards the hero.
+    for (int frame = 0; frame < 150 && engine::SceneManager::CurrentName() == "GameZone"; ++frame) {
+        loop.Frame(1.0f / 60.0f);
+    }
+    const glm::ivec2 size = loop.GetWindow().DrawableSize();
+    if (const char* keep = std::getenv("SPELLCRYPT_SHOTS")) {
+        std::string error;
+        loop.SaveScreenshot(std::string(keep) + "/bench-gamezone.png", error);
+    }
+    for (auto _ : state) {
+        loop.GetRenderer().Draw(engine::SceneManager::Current(), size, {});
+        loop.GetWindow().Gl().Finish();
+    }
+    state.counters["monsters"] = GameManager::MonstersInScene;
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(GameZoneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+#endif
 
 } // namespace
 
