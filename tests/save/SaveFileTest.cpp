@@ -50,6 +50,14 @@ TEST(SaveFileRoundTrip, SeededRandomRecordsComeBackFieldForFieldAndByteForByte) 
     }
 }
 
+TEST(SaveFileRoundTrip, AWriterRefillingItsGraphWritesWhatAFreshOneWrites) {
+    PlayerGraphWriter writer(SaveFile::DefaultLibrary());
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const Player player = seed % 3 == 0 ? PlayedPlayer() : RandomPlayer(seed);
+        ASSERT_EQ(SaveFile::Write(player, writer), SaveFile::Write(player)) << "seed " << seed;
+    }
+}
+
 TEST(SaveFileRoundTrip, EmptiedMapKeepsItsPairsMemberAndBuckets) {
     Player p = NewPlayer();
     p.Talents[0].UnlockConditions.HashSize = 3;
