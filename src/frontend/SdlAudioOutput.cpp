@@ -113,7 +113,12 @@ void SdlAudioOutput::Play(std::uint64_t voice, const engine::AudioClip& clip, fl
     }
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
-        platform::Log::Warning("Sound: no free channel for " + clip.name);
+        // Every channel busy: this sound is dropped; said once, not on every shot.
+        if (!warnedBusy_) {
+            platform::Log::Warning("Sound: all " + std::to_string(Channels) + " channels busy, " + clip.name +
+                                   " not played");
+            warnedBusy_ = true;
+        }
         return;
     }
     Mix_Volume(channel, MixerVolume(volume));

@@ -50,6 +50,7 @@ private:
     int ChannelOf(std::uint64_t voice) const;
 
     bool open_ = false;
+    bool warnedBusy_ = false;
     int rate_ = 44100;
     int channels_ = 2;
     std::map<std::string, std::unique_ptr<Chunk>> chunks_;
