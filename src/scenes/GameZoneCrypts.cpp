@@ -113,12 +113,15 @@ engine::GameObject& BuildSpawnGroup(GameZoneParts& parts, engine::GameObject& sp
     const Rhythm& rhythm = LevelRhythm[static_cast<std::size_t>(level)];
     const auto positions = SpawnPositions(look);
     const auto& kinds = roster[static_cast<std::size_t>(LevelBand(level))];
-    for (int i = 0; i < rhythm.spawnPoints && i < static_cast<int>(positions.size()); ++i) {
+    for (std::size_t i = 0; i < rhythm.spawnDelays.size() && i < positions.size(); ++i) {
+        if (rhythm.spawnDelays[i] <= 0.0f) {
+            continue;
+        }
         engine::GameObject& point = parts.scene.CreateObject("Spawn" + std::to_string(i), &group);
-        point.transform().localPosition = positions[static_cast<std::size_t>(i)];
+        point.transform().localPosition = positions[i];
         auto& spawner = point.AddComponent<spawnerManager>();
         spawner.MonstersToSpawn = SpawnList(parts, kinds);
-        spawner.spawnDelay = rhythm.spawnDelay;
+        spawner.spawnDelay = rhythm.spawnDelays[i];
     }
     return group;
 }

@@ -66,23 +66,23 @@ inline constexpr std::array<MonsterLook, 7> MonsterLooks{{
     {MonsterTypes::Dragonide, {1.6f, 2.8f, 1.6f}, {0.6f, 0.2f, 0.6f, 1.0f}, 2.2f, 1.3f},
 }};
 
-// Spawning by crypt level: the interval between attempts and how many spawn points take part.
+// Spawning by crypt level: each spawn point's interval between attempts (0: no such point). The first
+// point speeds up from 6 s to 3 s; extra points join at higher levels at a slower pace.
 struct Rhythm {
-    float spawnDelay;
-    int spawnPoints;
+    std::array<float, 3> spawnDelays;
 };
 
 inline constexpr std::array<Rhythm, 10> LevelRhythm{{
-    {6.0f, 1},
-    {5.6f, 1},
-    {5.3f, 1},
-    {5.0f, 2},
-    {4.6f, 2},
-    {4.3f, 2},
-    {4.0f, 2},
-    {3.6f, 3},
-    {3.3f, 3},
-    {3.0f, 3},
+    {{6.0f, 0.0f, 0.0f}},
+    {{5.6f, 0.0f, 0.0f}},
+    {{5.2f, 0.0f, 0.0f}},
+    {{4.8f, 0.0f, 0.0f}},
+    {{4.4f, 0.0f, 0.0f}},
+    {{4.0f, 12.0f, 0.0f}},
+    {{3.8f, 10.0f, 0.0f}},
+    {{3.5f, 9.0f, 0.0f}},
+    {{3.2f, 8.0f, 12.0f}},
+    {{3.0f, 7.0f, 10.0f}},
 }};
 
 // Which kinds come, per crypt and band of levels: 0-2, 3-5, 6-7, 8-9. Every listed kind can come.
@@ -100,15 +100,15 @@ inline std::array<Roster, 7> CryptRosters() {
           {UndeadNormal, UndeadShield},
           {UndeadNormal, UndeadShield, SkeletonKnightNormal},
           {UndeadShield, SkeletonKnightNormal, SkeletonKnightShield}}},
-        // The beasts' crypt: ghouls early.
+        // The beasts' crypt: ghouls from the middle levels on.
         {{{UndeadNormal, SkeletonKnightNormal},
+          {SkeletonKnightNormal, UndeadShield},
           {SkeletonKnightNormal, Ghoul},
-          {SkeletonKnightShield, Ghoul},
-          {Ghoul, SkeletonKnight2Hands}}},
+          {SkeletonKnightShield, Ghoul}}},
         {{{SkeletonKnightNormal},
           {SkeletonKnightNormal, SkeletonKnightShield},
           {SkeletonKnightShield, SkeletonKnight2Hands},
-          {SkeletonKnight2Hands, Ghoul}}},
+          {SkeletonKnight2Hands, SkeletonKnightShield}}},
         {{{SkeletonKnightShield, UndeadShield},
           {Ghoul, UndeadShield},
           {Ghoul, SkeletonKnight2Hands},
