@@ -138,6 +138,20 @@ TEST_F(InputTest, AGamepadMovesWithItsLeftStickAndCastsWithA) {
     SDL_JoystickDetachVirtual(index);
 }
 
+TEST_F(InputTest, F11TogglesFullscreen) {
+    const auto fullscreen = [this] {
+        return (SDL_GetWindowFlags(loop->GetWindow().Handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    };
+    ASSERT_FALSE(fullscreen());
+    Key(SDLK_F11);
+    Frames(1);
+    EXPECT_TRUE(fullscreen());
+    Key(SDLK_F11);
+    Frames(1);
+    EXPECT_FALSE(fullscreen());
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(InputTest, ClosingTheWindowSavesAndEndsTheLoop) {
     int saves = 0;
     frontend::GameLoop::Settings settings;
