@@ -32,7 +32,18 @@ public:
         startLevel = player.Level;
     }
 
-    void Frame(engine::Scene& scene, const Assets::Scriptts::Models::Player& player) {
+    void Frame(engine::Scene& scene, const Assets::Scriptts::Models::Player& player, bool monsters) {
+        if (monsters) {
+            Monsters(scene);
+        }
+        Vitals(player);
+        if (check) {
+            Check(player);
+        }
+    }
+
+private:
+    void Monsters(engine::Scene& scene) {
         if (common == nullptr || spawnPoints.empty()) {
             Resolve(scene);
         }
@@ -51,6 +62,12 @@ public:
         }
         result.spawned = static_cast<int>(seen.size());
         result.kills = static_cast<int>(dead.size());
+        if (common != nullptr) {
+            result.won = result.won || common->RewardGranted();
+        }
+    }
+
+    void Vitals(const Assets::Scriptts::Models::Player& player) {
         if (player.CurrentHealth < health) {
             result.damageTaken += health - player.CurrentHealth;
         }
@@ -62,15 +79,8 @@ public:
         result.revivals += std::max(0, charges - player.MasterOfLifeAvailableCharges);
         charges = player.MasterOfLifeAvailableCharges;
         result.levelsGained = player.Level - startLevel;
-        if (common != nullptr) {
-            result.won = result.won || common->RewardGranted();
-        }
-        if (check) {
-            Check(player);
-        }
     }
 
-private:
     void Resolve(engine::Scene& scene) {
         spawnPoints.clear();
         if (auto* ui = scene.FindWithTag("UI")) {
@@ -161,7 +171,8 @@ CryptBotRun::Result CryptBotRun::Play(const Options& options) {
             watch.Begin(player);
             begun = true;
         }
-        watch.Frame(*scene, player);
+        // Corpses stay 1.2 s, so a look every few frames still counts every kill.
+        watch.Frame(*scene, player, options.checkInvariants || scene->FrameCount() % 4 == 0);
         if (options.afterFrame) {
             options.afterFrame(*scene);
         }
