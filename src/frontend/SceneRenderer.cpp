@@ -34,6 +34,10 @@ SceneRenderer::SceneRenderer(const GlFunctions& gl, bool es) : gl_(gl), lit_(gl)
     if (!lit_.Build(Shaders::LitVertex(), Shaders::LitFragment(), es, {"aPosition", "aNormal"}, error)) {
         throw std::runtime_error(error);
     }
+    shade_ = std::make_unique<engine::MeshRenderer>();
+    shade_->primitive = engine::PrimitiveType::Cylinder;
+    shade_->color = {0.0f, 0.0f, 0.0f, 0.2f};
+    shade_->emissive = 1.0f;
     gl_.GenVertexArrays(1, &lineVao_);
     gl_.GenBuffers(1, &lineVbo_);
     gl_.BindVertexArray(lineVao_);
@@ -226,6 +230,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, const glm::ivec2& viewport)
     gl_.Enable(GL_BLEND);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl_.DepthMask(GL_FALSE);
+    DrawShadows(viewDeterminant);
     for (const Item& item : translucent_) {
         DrawItem(item, viewDeterminant);
     }
@@ -233,6 +238,28 @@ void SceneRenderer::Draw(const engine::Scene& scene, const glm::ivec2& viewport)
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_CULL_FACE);
     gl_.BindVertexArray(0);
+}
+
+void SceneRenderer::DrawShadows(float viewDeterminant) {
+    for (const Item& item : opaque_) {
+        if (item.renderer->primitive != engine::PrimitiveType::Capsule) {
+            continue;
+        }
+        const glm::vec3 up = glm::vec3(item.matrix[1]);
+        // Only upright capsules: a fallen or flying one would throw its shadow in the wrong place.
+        if (glm::normalize(up).y < 0.9f) {
+            continue;
+        }
+        const glm::vec3 feet = glm::vec3(item.matrix[3]) - up * 0.5f + glm::vec3(0.0f, 0.03f, 0.0f);
+        const float radius =
+            0.5f * std::max(glm::length(glm::vec3(item.matrix[0])), glm::length(glm::vec3(item.matrix[2])));
+        for (const float spread : {1.5f, 1.05f}) {
+            const glm::mat4 disc =
+                glm::scale(glm::translate(glm::mat4(1.0f), feet),
+                           glm::vec3(radius * 2.0f * spread, 0.01f, radius * 2.0f * spread));
+            DrawItem({shade_.get(), disc, item.depth}, viewDeterminant);
+        }
+    }
 }
 
 void SceneRenderer::DrawLines(const engine::Scene& scene, const glm::vec3& eye) {

@@ -48,6 +48,8 @@ private:
     void SetUpLights(const engine::Scene& scene, const glm::vec3& eye);
     void DrawItem(const Item& item, float viewDeterminant);
     void DrawLines(const engine::Scene& scene, const glm::vec3& eye);
+    // A soft dark disc under every standing capsule (the characters), so they sit on the floor.
+    void DrawShadows(float viewDeterminant);
 
     const GlFunctions& gl_;
     ShaderProgram lit_;
@@ -57,6 +59,8 @@ private:
     GLuint lineVao_ = 0;
     GLuint lineVbo_ = 0;
     std::size_t lineCapacity_ = 0;
+    // What a shadow disc is drawn as.
+    std::unique_ptr<engine::MeshRenderer> shade_;
     std::vector<Item> opaque_;
     std::vector<Item> translucent_;
     std::size_t drawn_ = 0;
