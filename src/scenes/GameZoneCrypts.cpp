@@ -106,9 +106,11 @@ std::vector<engine::Template> SpawnList(const GameZoneParts& parts, const std::v
     return list;
 }
 
-engine::GameObject& BuildSpawnGroup(GameZoneParts& parts, engine::GameObject& spawners, int level,
-                                    const CryptLook& look, const Roster& roster) {
-    engine::GameObject& group = parts.scene.CreateObject("Level" + std::to_string(level), &spawners);
+// Spawn groups are root objects: monsters sit three levels deep, which keeps their transforms cheap.
+engine::GameObject& BuildSpawnGroup(GameZoneParts& parts, int crypt, int level, const CryptLook& look,
+                                    const Roster& roster) {
+    engine::GameObject& group =
+        parts.scene.CreateObject("Crypt" + std::to_string(crypt) + "Spawns" + std::to_string(level));
     group.SetActive(false);
     const Rhythm& rhythm = LevelRhythm[static_cast<std::size_t>(level)];
     const auto positions = SpawnPositions(look);
@@ -137,12 +139,11 @@ void BuildGameZoneCrypts(GameZoneParts& parts) {
         BuildRoom(parts.scene, object, look);
         BuildPillars(parts.scene, object, look);
         BuildLights(parts.scene, object, look);
-        engine::GameObject& spawners = parts.scene.CreateObject("Spawners", &object);
         auto& manager = object.AddComponent<zoneManager>();
         manager.zoneId = crypt;
         for (int level = 0; level < static_cast<int>(LevelRhythm.size()); ++level) {
             manager.spawners.push_back(
-                &BuildSpawnGroup(parts, spawners, level, look, rosters[static_cast<std::size_t>(crypt)]));
+                &BuildSpawnGroup(parts, crypt, level, look, rosters[static_cast<std::size_t>(crypt)]));
         }
         parts.controller->zones.push_back(&object);
     }

@@ -77,9 +77,9 @@ bool RunFixture::Advance(float seconds, float dt) {
 }
 
 void RunFixture::QuietCrypt() {
-    for (engine::GameObject* spawners : Current().FindGameObjectsWithTag("Untagged")) {
-        if (spawners->name == "Spawners") {
-            Current().Destroy(*spawners);
+    for (engine::GameObject* group : Current().RootObjects()) {
+        if (group->name.find("Spawns") != std::string::npos) {
+            Current().Destroy(*group);
         }
     }
     Advance(1.0f / 60.0f);

@@ -68,10 +68,8 @@ TEST_F(RunSetupTest, TheCryptsLevelActivatesItsOwnSpawnGroupOnly) {
     for (int crypt = 0; crypt < 7; ++crypt) {
         EXPECT_EQ(Object("Crypt" + std::to_string(crypt)).ActiveSelf(), crypt == 3) << crypt;
     }
-    const engine::GameObject* spawners = Object("Crypt3").Find("Spawners");
-    ASSERT_NE(spawners, nullptr);
     for (int level = 0; level < 10; ++level) {
-        EXPECT_EQ(spawners->GetChild(static_cast<std::size_t>(level))->ActiveSelf(), level == 3) << level;
+        EXPECT_EQ(Object("Crypt3Spawns" + std::to_string(level)).ActiveSelf(), level == 3) << level;
     }
     EXPECT_EQ(GameManager::CurrentZone->Id, ZoneTypes::Cript3);
 }
