@@ -105,6 +105,19 @@ TEST_F(GameScreenshots, ACryptRunShowsTheArenaAndTheRunInterface) {
     EXPECT_GT(image.Share({40, 430, 300, 280}, Light), 0.02f);
 }
 
+TEST_F(GameScreenshots, TheBotPlaysTheWholeLoopAndLeavesThroughTheExitButton) {
+    int status = 0;
+    // The frame limit is only a guard: the bot quits long before it.
+    const std::string output = Run(
+        "--autoplay --frames 20000 --speed 8 --seed 1 --screenshot " + (home / "end.png").string(), status);
+    EXPECT_EQ(status, 0) << output;
+    for (const char* step : {"run started", "back in the hub", "chest opened", "quit"}) {
+        EXPECT_NE(output.find(step), std::string::npos) << step << "\n" << output;
+    }
+    const FrameImage image = Load(home / "end.png");
+    EXPECT_GT(image.Spread({240, 150, 800, 450}), 0.03f);
+}
+
 TEST_F(GameScreenshots, BadOptionsAreRefusedWithAMessage) {
     int status = 0;
     const std::string output = Run("--frames -3", status);
