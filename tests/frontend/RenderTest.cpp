@@ -90,6 +90,27 @@ TEST_F(RenderTest, ADisabledButtonLooksDisabled) {
     EXPECT_GT(enabled, disabled * 1.3f);
 }
 
+TEST_F(RenderTest, AHeldButtonLightsUpAndThePauseDimsTheScreen) {
+    const engine::Rect potion = WindowRect("BtnManaPotion");
+    Frames(1);
+    const float resting = glm::length(Shot().Mean(potion));
+    Mouse(SDL_MOUSEBUTTONDOWN, potion.Center());
+    Frames(1);
+    EXPECT_GT(glm::length(Shot().Mean(potion)), resting * 1.1f) << "held down";
+    Mouse(SDL_MOUSEBUTTONUP, potion.Center());
+    Frames(1);
+    EXPECT_NEAR(glm::length(Shot().Mean(potion)), resting, resting * 0.02f);
+
+    const engine::Rect middle{440, 250, 400, 250};
+    const float awake = glm::length(Shot().Mean(middle));
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    Push(event);
+    Frames(1);
+    ASSERT_TRUE(loop->Paused());
+    EXPECT_LT(glm::length(Shot().Mean(middle)), awake * 0.8f);
+}
+
 TEST_F(RenderTest, TextIsRenderedOnlyWhenItChanges) {
     Frames(2);
     const auto& texts = loop->GetRenderer().Texts();
