@@ -1,15 +1,20 @@
 #include "FrameImage.h"
 
+#include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "frontend/GameLoop.h"
 #include "frontend/Screenshot.h"
 #include "scenes/LoopBot.h"
 #include "scenes/SceneRegistry.h"
 
+#include <SDL2/SDL.h>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -111,6 +116,57 @@ TEST_F(SceneScreens, EveryHubPanelIsDrawnLegiblyOverTheRoom) {
             }
         }
     }
+}
+
+TEST_F(SceneScreens, AMouseClickOnAStationOpensItsPanel) {
+    engine::GameObject* station = LoopBot::FindObject(Scene(), "CryptMap");
+    ASSERT_NE(station, nullptr);
+    const auto* collider = station->GetComponent<engine::Collider>();
+    ASSERT_NE(collider, nullptr);
+    const glm::vec3 at = engine::Camera::Main()->WorldToScreenPoint(
+        station->transform().TransformPoint(collider->center), engine::Screen::Size());
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(at.x);
+        event.button.y = static_cast<int>(at.y);
+        SDL_PushEvent(&event);
+    }
+    Frames(150);
+    EXPECT_TRUE(LoopBot::IsVisible(Scene(), "MapPanel"));
+}
+
+TEST_F(SceneScreens, KeysMoveTheHeroAndPressTheRunButtons) {
+    engine::SceneManager::LoadScene("GameZone");
+    Frames(30);
+    engine::GameObject* hero = Scene().FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    std::vector<std::string> clicks;
+    for (const char* name : {"BtnCast", "BtnHealthPotion", "BtnManaPotion"}) {
+        LoopBot::FindObject(Scene(), name)
+            ->GetComponent<engine::Button>()
+            ->onClick.AddListener([&clicks, name] { clicks.push_back(name); });
+    }
+    const glm::vec3 start = hero->transform().Position();
+    const auto key = [](SDL_Keycode code, Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = code;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+        SDL_PushEvent(&event);
+    };
+    key(SDLK_w, SDL_KEYDOWN);
+    Frames(30);
+    key(SDLK_w, SDL_KEYUP);
+    Frames(2);
+    EXPECT_GT(glm::length(hero->transform().Position() - start), 0.5f) << "W walks";
+    for (SDL_Keycode code : {SDLK_SPACE, SDLK_1, SDLK_2}) {
+        key(code, SDL_KEYDOWN);
+        key(code, SDL_KEYUP);
+        Frames(2);
+    }
+    EXPECT_EQ(clicks, (std::vector<std::string>{"BtnCast", "BtnHealthPotion", "BtnManaPotion"}));
 }
 
 TEST_F(SceneScreens, ACryptRunIsAnArenaWithItsInterface) {
