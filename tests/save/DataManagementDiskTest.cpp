@@ -1,0 +1,285 @@
+#include "SaveFixtures.h"
+#include "TempDir.h"
+
+#include "model/DataManagement.h"
+#include "model/GameManager.h"
+#include "model/save/SaveFile.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <regex>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Assets::Scriptts::Models;
+using namespace SaveFixtures;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DataManagementDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameManager::ResetForTests();
+        GameManager::DataPath = File("player.pj");
+    }
+    void TearDown() override { GameManager::ResetForTests(); }
+
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Every name in the folder but the save itself.
+    std::vector<std::string> Others() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+            if (entry.path().filename() != "player.pj") {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static void Hold(const Player& player) { GameManager::Player = std::make_shared<Player>(player); }
+
+    TempDir dir_;
+};
+
+TEST_F(DataManagementDisk, SaveThenLoadGivesTheRecordBackWithNothingLeftBeside) {
+    Hold(PlayedPlayer());
+    DataManagement::SaveData();
+    GameManager::Player.reset();
+    platform::LogCapture log;
+    DataManagement::LoadData();
+    ASSERT_TRUE(GameManager::Player);
+    EXPECT_EQ(*GameManager::Player, PlayedPlayer());
+    EXPECT_TRUE(log.Messages().empty());
+    EXPECT_TRUE(Others().empty());
+}
+
+TEST_F(DataManagementDisk, AFileKeepsTheLibraryNameItWasReadWith) {
+    WriteBytes(GameManager::DataPath, ReadBytes(DataFile("new.pj")));
+    DataManagement::LoadData();
+    DataManagement::SaveData();
+    EXPECT_EQ(ReadBytes(GameManager::DataPath), ReadBytes(DataFile("new.pj")));
+
+    fs::remove(GameManager::DataPath);
+    GameManager::Player.reset();
+    DataManagement::LoadData();
+    DataManagement::SaveData();
+    EXPECT_EQ(ReadBytes(GameManager::DataPath), SaveFile::Write(NewPlayer()));
+}
+
+TEST_F(DataManagementDisk, RepeatedSavesFollowTheRecordAsItChanges) {
+    Hold(PlayedPlayer());
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        *GameManager::Player = RandomPlayer(seed);
+        DataManagement::SaveData();
+        ASSERT_EQ(*SaveFile::Read(ReadBytes(GameManager::DataPath)).player, RandomPlayer(seed)) << seed;
+    }
+}
+
+struct Unreadable {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+};
+
+const Unreadable kUnreadable[] = {
+    {"text",
+     [](const std::string& p) {
+         WriteBytes(p, {'n', 'o', 't', ' ', 'a', ' ', 'g', 'r', 'a', 'p', 'h'});
+     },
+     "not an object graph"},
+    {"empty file", [](const std::string& p) { WriteBytes(p, {}); }, "not an object graph"},
+    {"cut short",
+     [](const std::string& p) {
+         auto bytes = SaveFile::Write(PlayedPlayer());
+         bytes.resize(bytes.size() * 2 / 3);
+         WriteBytes(p, bytes);
+     },
+     "not an object graph"},
+    {"a map at the root", [](const std::string& p) { WriteBytes(p, ReadBytes(DataFile("dict-1.bin"))); },
+     "the root is not a player record"},
+    {"a player without its level",
+     [](const std::string& p) {
+         auto bytes = SaveFile::Write(PlayedPlayer());
+         std::string text(bytes.begin(), bytes.end());
+         text.replace(text.find("<Level>"), 7, "<Lavel>");
+         WriteBytes(p, std::vector<std::uint8_t>(text.begin(), text.end()));
+     },
+     "member <Level>k__BackingField is missing"},
+    {"a folder", [](const std::string& p) { fs::create_directory(p); }, "cannot read"},
+};
+
+TEST_F(DataManagementDisk, UnreadableFileIsKeptAsideWithAWarningAndTheGameStartsAfresh) {
+    const std::regex asideName(R"(player\.pj\.unreadable-\d{8}-\d{6})");
+    for (const Unreadable& bad : kUnreadable) {
+        SCOPED_TRACE(bad.name);
+        TempDir dir;
+        GameManager::Player.reset();
+        GameManager::DataPath = (dir / "player.pj").string();
+        bad.make(GameManager::DataPath);
+        const bool folder = fs::is_directory(GameManager::DataPath);
+        const auto original = folder ? std::vector<std::uint8_t>{} : ReadBytes(GameManager::DataPath);
+
+        platform::LogCapture log;
+        DataManagement::InitializePlayerData();
+        ASSERT_TRUE(GameManager::Player);
+        EXPECT_EQ(*GameManager::Player, NewPlayer());
+        ASSERT_EQ(log.Messages().size(), 1u);
+        const std::string& warning = log.Messages()[0];
+        EXPECT_NE(warning.find(GameManager::DataPath), std::string::npos) << warning;
+        EXPECT_NE(warning.find(bad.reason), std::string::npos) << warning;
+
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(dir.Path())) {
+            aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(std::regex_match(aside[0].filename().string(), asideName)) << aside[0];
+        EXPECT_NE(warning.find(aside[0].filename().string()), std::string::npos) << warning;
+        if (!folder) {
+            EXPECT_EQ(ReadBytes(aside[0]), original);
+        }
+
+        DataManagement::SaveData();
+        EXPECT_EQ(*SaveFile::Read(ReadBytes(GameManager::DataPath)).player, NewPlayer());
+        EXPECT_TRUE(fs::exists(aside[0]));
+    }
+}
+
+TEST_F(DataManagementDisk, TwoUnreadableFilesInOneSecondAreBothKept) {
+    for (int i = 0; i < 2; ++i) {
+        WriteBytes(GameManager::DataPath, {static_cast<std::uint8_t>('a' + i)});
+        platform::LogCapture log;
+        DataManagement::LoadData();
+    }
+    const auto others = Others();
+    ASSERT_EQ(others.size(), 2u);
+    std::multiset<std::string> kept;
+    for (const auto& name : others) {
+        const auto bytes = ReadBytes(File(name));
+        kept.emplace(bytes.begin(), bytes.end());
+    }
+    EXPECT_EQ(kept, (std::multiset<std::string>{"a", "b"}));
+}
+
+// Writes stop short past `limit` bytes, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(DataManagementDisk, SaveThatCannotBeWrittenLeavesTheOldFileAndTheGameGoesOn) {
+    Hold(NewPlayer());
+    DataManagement::SaveData();
+    const auto before = ReadBytes(GameManager::DataPath);
+    Hold(PlayedPlayer());
+    {
+        FileSizeLimit full(4096);
+        platform::LogCapture log;
+        DataManagement::SaveData();
+        ASSERT_EQ(log.Messages().size(), 1u);
+        EXPECT_NE(log.Messages()[0].find("the previous save is kept"), std::string::npos)
+            << log.Messages()[0];
+        EXPECT_NE(log.Messages()[0].find(GameManager::DataPath), std::string::npos) << log.Messages()[0];
+    }
+    EXPECT_EQ(ReadBytes(GameManager::DataPath), before);
+    EXPECT_TRUE(Others().empty());
+    EXPECT_EQ(*GameManager::Player, PlayedPlayer());
+
+    DataManagement::SaveData();
+    EXPECT_EQ(*SaveFile::Read(ReadBytes(GameManager::DataPath)).player, PlayedPlayer());
+}
+
+TEST_F(DataManagementDisk, SaveIntoAReadOnlyFolderWarnsAndKeepsTheOldFile) {
+    Hold(NewPlayer());
+    DataManagement::SaveData();
+    const auto before = ReadBytes(GameManager::DataPath);
+    Hold(PlayedPlayer());
+    chmod(dir_.Path().c_str(), 0555);
+    const int probe = ::open(File("probe").c_str(), O_CREAT | O_WRONLY, 0644);
+    if (probe >= 0) {
+        ::close(probe);
+        chmod(dir_.Path().c_str(), 0755);
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    platform::LogCapture log;
+    DataManagement::SaveData();
+    chmod(dir_.Path().c_str(), 0755);
+    ASSERT_EQ(log.Messages().size(), 1u);
+    EXPECT_NE(log.Messages()[0].find("the previous save is kept"), std::string::npos) << log.Messages()[0];
+    EXPECT_EQ(ReadBytes(GameManager::DataPath), before);
+}
+
+TEST_F(DataManagementDisk, SaveWhereNoFolderCanBeWarnsAndTheGameGoesOn) {
+    Hold(NewPlayer());
+    DataManagement::SaveData();
+    const auto before = ReadBytes(GameManager::DataPath);
+    GameManager::DataPath = File("player.pj/inside/player.pj");
+    platform::LogCapture log;
+    DataManagement::SaveData();
+    ASSERT_EQ(log.Messages().size(), 1u);
+    EXPECT_NE(log.Messages()[0].find(GameManager::DataPath), std::string::npos) << log.Messages()[0];
+    EXPECT_EQ(ReadBytes(File("player.pj")), before);
+    EXPECT_TRUE(GameManager::Player);
+}
+
+TEST_F(DataManagementDisk, KilledWhileSavingTheLastOrTheNewRecordLoadsEveryTime) {
+    std::mt19937 engine(20261223);
+    int lastSeen = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Hold(PlayedPlayer());
+            for (int i = 1;; ++i) {
+                GameManager::Player->CurrentExp = round * 1000000 + i;
+                DataManagement::SaveData();
+            }
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(0, 25000)(engine));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        if (!fs::exists(GameManager::DataPath)) {
+            ASSERT_EQ(lastSeen, 0) << "the save vanished in round " << round;
+            continue;
+        }
+        GameManager::Player.reset();
+        platform::LogCapture log;
+        DataManagement::LoadData();
+        ASSERT_TRUE(log.Messages().empty()) << "round " << round << ": " << log.Messages()[0];
+        Player expected = PlayedPlayer();
+        expected.CurrentExp = GameManager::Player->CurrentExp;
+        ASSERT_EQ(*GameManager::Player, expected) << "round " << round;
+        ASSERT_GE(GameManager::Player->CurrentExp, lastSeen) << "round " << round;
+        lastSeen = GameManager::Player->CurrentExp;
+    }
+    EXPECT_GT(lastSeen, 0);
+}
+
+} // namespace
