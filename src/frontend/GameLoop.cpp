@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "frontend/IconPainter.h"
 #include "frontend/Screenshot.h"
 #include "platform/Log.h"
 
@@ -68,6 +69,7 @@ bool GameLoop::Start(const Settings& settings, std::string& error) {
     if (!window_->Open(settings.window, error)) {
         return false;
     }
+    SetWindowIcon();
     try {
         renderer_ = std::make_unique<Renderer>(window_->Gl(), window_->IsEs());
     } catch (const std::exception& failure) {
@@ -107,6 +109,16 @@ void GameLoop::MatchRendererThreads() {
         setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cpus)).c_str(), 0);
     }
 #endif
+}
+
+void GameLoop::SetWindowIcon() {
+    const IconCanvas icon = IconPainter::Paint("cast", 64);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.Pixels().data()),
+                                                              64, 64, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(window_->Handle(), surface);
+        SDL_FreeSurface(surface);
+    }
 }
 
 void GameLoop::SetHint(bool show) {

@@ -68,6 +68,7 @@ public:
 
 private:
     static void MatchRendererThreads();
+    void SetWindowIcon();
     bool PollEvents();
     bool HandleLifecycle(const SDL_Event& event);
     void SetPaused(bool paused);
