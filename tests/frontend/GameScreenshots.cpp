@@ -118,6 +118,26 @@ TEST_F(GameScreenshots, TheBotPlaysTheWholeLoopAndLeavesThroughTheExitButton) {
     EXPECT_GT(image.Spread({240, 150, 800, 450}), 0.03f);
 }
 
+TEST_F(GameScreenshots, LeavingSavesAndABrokenSaveIsKeptAsideNotLost) {
+    const auto directory = home / "spellcrypt" / "spellcrypt";
+    int status = 0;
+    std::string output = Run("--frames 10", status);
+    ASSERT_EQ(status, 0) << output;
+    ASSERT_TRUE(std::filesystem::exists(directory / "player.pj"))
+        << "running out of frames leaves as closing does";
+    EXPECT_GT(std::filesystem::file_size(directory / "player.pj"), 0u);
+
+    std::filesystem::resize_file(directory / "player.pj", 7);
+    output = Run("--frames 10", status);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("player.pj"), std::string::npos) << "a warning names the file: " << output;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(files, 2) << "the broken file kept aside beside a fresh record";
+}
+
 TEST_F(GameScreenshots, BadOptionsAreRefusedWithAMessage) {
     int status = 0;
     const std::string output = Run("--frames -3", status);
