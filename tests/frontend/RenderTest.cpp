@@ -111,6 +111,23 @@ TEST_F(RenderTest, AHeldButtonLightsUpAndThePauseDimsTheScreen) {
     EXPECT_LT(glm::length(Shot().Mean(middle)), awake * 0.8f);
 }
 
+TEST_F(RenderTest, TheControlsHintShowsUntilThePlayerActs) {
+    const engine::Rect band{100, 590, 1080, 60};
+    Frames(1);
+    const float without = Shot().Share(band, Bright);
+    loop->SetHint(true);
+    Frames(1);
+    EXPECT_GT(Shot().Share(band, Bright), without + 0.015f) << "two lines of controls";
+    // Input in the first moments does not hide it: the player has not read it yet.
+    Key(SDLK_q);
+    Frames(1);
+    EXPECT_GT(Shot().Share(band, Bright), without + 0.015f);
+    Frames(150);
+    Key(SDLK_q);
+    Frames(1);
+    EXPECT_NEAR(Shot().Share(band, Bright), without, 0.005f);
+}
+
 TEST_F(RenderTest, TextIsRenderedOnlyWhenItChanges) {
     Frames(2);
     const auto& texts = loop->GetRenderer().Texts();
