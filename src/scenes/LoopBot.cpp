@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -141,6 +142,10 @@ bool LoopBot::TapObject(const engine::Scene& scene, const std::string& name) {
     const glm::vec2 window{point.x, point.y};
     if (point.z <= 0.0f || window.x < 0.0f || window.y < 0.0f || window.x >= engine::Screen::Width() ||
         window.y >= engine::Screen::Height()) {
+        return false;
+    }
+    // A widget over the object would take the tap instead.
+    if (engine::Canvas::HitTest(scene, engine::Canvas::WindowToCanvas(window)) != nullptr) {
         return false;
     }
     engine::Input::Tap(window);

@@ -44,7 +44,8 @@ public:
     bool RunHeadless(float frameSeconds = 1.0f / 30.0f, float maxSeconds = 900.0f);
 
     // A player's inputs, usable on their own. Each refuses (false) what a player could not do: a widget
-    // hidden or not interactable, an object not active or with no collider in front of the camera.
+    // hidden or not interactable, an object not active, with no collider in front of the camera, or covered
+    // by a widget.
     static engine::GameObject* FindObject(const engine::Scene& scene, const std::string& name);
     static bool IsVisible(const engine::Scene& scene, const std::string& name);
     static bool IsInteractable(const engine::Scene& scene, const std::string& name);

@@ -70,7 +70,7 @@ TEST_F(HubLoop, TheBotStopsWithTheStepItCouldNotDo) {
     GameManager::IsSettingsOpen = true;
     LoopBot bot;
     EXPECT_FALSE(bot.RunHeadless());
-    EXPECT_EQ(bot.Failure(), "wait for MapPanel (timed out)");
+    EXPECT_EQ(bot.Failure(), "tap CryptMap (timed out)") << "the open menu covers the map";
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 

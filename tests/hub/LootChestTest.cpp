@@ -59,7 +59,8 @@ TEST_F(LootChest, OpeningCreditsTheLootOnceAndUpdatesTheLabAtOnce) {
     Click("BtnBack");
     Seconds(1.2f);
     OpenChest();
-    Tap("Chest");
+    // The loot view covers the chest's middle; an edge of it can still be tapped.
+    Get<chestLoot>("Chest").OnTap();
     Seconds(2.0f);
     EXPECT_EQ(Owned(ItemTypes::LuminicGem), 4) << "a second tap plays no second opening";
     EXPECT_EQ(Owned(ItemTypes::DeadEye), 5);
@@ -82,7 +83,7 @@ TEST_F(LootChest, TheLidSwingsUpAndTheOpeningCallsBackOncePerVisit) {
     const engine::Transform& lid = Object("Lid").transform();
     const glm::vec3 lidFront = lid.TransformPoint({0.0f, 0.0f, -0.6f});
     EXPECT_GT(lidFront.y, lid.Position().y + 0.5f) << "the front edge of the lid is up";
-    Tap("Chest");
+    Get<chestLoot>("Chest").OnTap();
     Seconds(2.0f);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Owned(ItemTypes::DeadEye), 2);
