@@ -87,48 +87,13 @@ void InputMapper::Up(int finger, const glm::vec2& point) {
 bool InputMapper::Handle(const SDL_Event& event, const engine::Scene* scene) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        // Touches arrive as finger events; their mouse echo would be a second pointer.
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
-            return false;
-        }
-        const glm::vec2 point = glm::vec2(event.button.x, event.button.y) * windowScale_;
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            mouseDown_ = true;
-            Down(MouseFinger, point, scene);
-        } else if (mouseDown_) {
-            mouseDown_ = false;
-            Up(MouseFinger, point);
-        }
-        return true;
-    }
+    case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) {
-            return false;
-        }
-        Move(MouseFinger, glm::vec2(event.motion.x, event.motion.y) * windowScale_);
-        return true;
+        return Mouse(event, scene);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
-            return false;
-        }
-        const glm::vec2 point = glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(drawable_);
-        const int finger = FingerFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-        if (finger < 0) {
-            return false;
-        }
-        if (event.type == SDL_FINGERDOWN) {
-            Down(finger, point, scene);
-        } else if (event.type == SDL_FINGERMOTION) {
-            Move(finger, point);
-        } else {
-            Up(finger, point);
-            fingers_.erase(event.tfinger.fingerId);
-        }
-        return true;
-    }
+    case SDL_FINGERUP:
+        return Touch(event.tfinger, scene);
     case SDL_KEYDOWN:
         activity_ = true;
         heldKeys_.insert(event.key.keysym.scancode);
@@ -137,21 +102,68 @@ bool InputMapper::Handle(const SDL_Event& event, const engine::Scene* scene) {
         heldKeys_.erase(event.key.keysym.scancode);
         return true;
     case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
-            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
-        }
-        return true;
     case SDL_CONTROLLERDEVICEREMOVED:
-        if (const auto found = pads_.find(event.cdevice.which); found != pads_.end()) {
-            SDL_GameControllerClose(found->second);
-            pads_.erase(found);
-        }
+        PadDevice(event.cdevice);
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
         activity_ = true;
         return PadButton(event.cbutton, scene);
     default:
         return false;
+    }
+}
+
+bool InputMapper::Mouse(const SDL_Event& event, const engine::Scene* scene) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) {
+            return false;
+        }
+        Move(MouseFinger, glm::vec2(event.motion.x, event.motion.y) * windowScale_);
+        return true;
+    }
+    // Touches arrive as finger events; their mouse echo would be a second pointer.
+    if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+        return false;
+    }
+    const glm::vec2 point = glm::vec2(event.button.x, event.button.y) * windowScale_;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mouseDown_ = true;
+        Down(MouseFinger, point, scene);
+    } else if (mouseDown_) {
+        mouseDown_ = false;
+        Up(MouseFinger, point);
+    }
+    return true;
+}
+
+bool InputMapper::Touch(const SDL_TouchFingerEvent& touch, const engine::Scene* scene) {
+    if (touch.touchId == SDL_MOUSE_TOUCHID) {
+        return false;
+    }
+    const glm::vec2 point = glm::vec2(touch.x, touch.y) * glm::vec2(drawable_);
+    const int finger = FingerFor(touch.fingerId, touch.type == SDL_FINGERDOWN);
+    if (finger < 0) {
+        return false;
+    }
+    if (touch.type == SDL_FINGERDOWN) {
+        Down(finger, point, scene);
+    } else if (touch.type == SDL_FINGERMOTION) {
+        Move(finger, point);
+    } else {
+        Up(finger, point);
+        fingers_.erase(touch.fingerId);
+    }
+    return true;
+}
+
+void InputMapper::PadDevice(const SDL_ControllerDeviceEvent& device) {
+    if (device.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(device.which)) {
+            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        }
+    } else if (const auto found = pads_.find(device.which); found != pads_.end()) {
+        SDL_GameControllerClose(found->second);
+        pads_.erase(found);
     }
 }
 

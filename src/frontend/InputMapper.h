@@ -53,6 +53,9 @@ private:
     void Down(int finger, const glm::vec2& point, const engine::Scene* scene);
     void Move(int finger, const glm::vec2& point);
     void Up(int finger, const glm::vec2& point);
+    bool Mouse(const SDL_Event& event, const engine::Scene* scene);
+    bool Touch(const SDL_TouchFingerEvent& touch, const engine::Scene* scene);
+    void PadDevice(const SDL_ControllerDeviceEvent& device);
     bool Key(const SDL_KeyboardEvent& key, const engine::Scene* scene);
     bool PadButton(const SDL_ControllerButtonEvent& button, const engine::Scene* scene);
     int FingerFor(SDL_FingerID id, bool create);
