@@ -6,6 +6,7 @@
 #include "run/sceneController.h"
 #include "run/spawnerManager.h"
 #include "run/zoneManager.h"
+#include "scenes/GameZoneLook.h"
 #include "scenes/GameZoneParts.h"
 #include "scenes/GameZoneTunables.h"
 
@@ -136,9 +137,14 @@ void BuildGameZoneCrypts(GameZoneParts& parts) {
         const CryptLook& look = CryptLooks[static_cast<std::size_t>(crypt)];
         engine::GameObject& object = parts.scene.CreateObject("Crypt" + std::to_string(crypt));
         object.SetActive(false);
-        BuildRoom(parts.scene, object, look);
-        BuildPillars(parts.scene, object, look);
-        BuildLights(parts.scene, object, look);
+        object.AddComponent<GameZoneLook>().look =
+            engine::Template([look](engine::Scene& scene, engine::GameObject& parent) {
+                engine::GameObject& room = scene.CreateObject("Room", &parent);
+                BuildRoom(scene, room, look);
+                BuildPillars(scene, room, look);
+                BuildLights(scene, room, look);
+                return &room;
+            });
         auto& manager = object.AddComponent<zoneManager>();
         manager.zoneId = crypt;
         for (int level = 0; level < static_cast<int>(LevelRhythm.size()); ++level) {
