@@ -121,6 +121,14 @@ void GameLoop::SetWindowIcon() {
     }
 }
 
+void GameLoop::ShowCursorAsAsked() {
+    const bool visible = engine::Application::CursorVisible();
+    if (visible != cursorShown_) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown_ = visible;
+    }
+}
+
 void GameLoop::SetHint(bool show) {
     hintSeconds_ = show ? HintSeconds : 0.0f;
 }
@@ -256,6 +264,7 @@ bool GameLoop::Frame(float realSeconds) {
             hintSeconds_ = 0.0f;
         }
     }
+    ShowCursorAsAsked();
     Draw();
     ++framesRun_;
     if (framesRun_ == 1) {

@@ -69,6 +69,7 @@ public:
 private:
     static void MatchRendererThreads();
     void SetWindowIcon();
+    void ShowCursorAsAsked();
     bool PollEvents();
     bool HandleLifecycle(const SDL_Event& event);
     void SetPaused(bool paused);
@@ -92,6 +93,7 @@ private:
     std::uint64_t startCounter_ = 0;
     double firstFrameSeconds_ = 0.0;
     float hintSeconds_ = 0.0f;
+    bool cursorShown_ = true;
 };
 
 } // namespace frontend
