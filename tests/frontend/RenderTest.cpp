@@ -1,7 +1,9 @@
 #include "FrontendFixture.h"
 
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Label.h"
+#include "engine/LineRenderer.h"
 #include "frontend/Renderer.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -126,6 +128,23 @@ TEST_F(RenderTest, TheControlsHintShowsUntilThePlayerActs) {
     Key(SDLK_q);
     Frames(1);
     EXPECT_NEAR(Shot().Share(band, Bright), without, 0.005f);
+}
+
+TEST_F(RenderTest, LinesAreDrawnThroughTheirPointsAndHiddenWhenDisabled) {
+    engine::GameObject& path = Scene().CreateObject("Path");
+    auto& line = path.AddComponent<engine::LineRenderer>();
+    line.SetPositions({{-6.0f, 0.1f, 2.0f}, {0.0f, 0.1f, 2.0f}, {6.0f, 0.1f, 2.0f}});
+    line.width = 0.4f;
+    line.color = {0.1f, 1.0f, 0.1f, 1.0f};
+    const auto green = [](const glm::vec3& c) { return c.g > 0.8f && c.r < 0.4f && c.b < 0.4f; };
+    const glm::vec3 middle =
+        engine::Camera::Main()->WorldToScreenPoint({3.0f, 0.1f, 2.0f}, {1280.0f, 720.0f});
+    const engine::Rect around{middle.x - 20.0f, middle.y - 20.0f, 40.0f, 40.0f};
+    Frames(1);
+    EXPECT_GT(Shot().Share(around, green), 0.1f);
+    line.enabled = false;
+    Frames(1);
+    EXPECT_EQ(Shot().Share(around, green), 0.0f);
 }
 
 TEST_F(RenderTest, TextIsRenderedOnlyWhenItChanges) {
