@@ -59,10 +59,12 @@ std::shared_ptr<const engine::AnimatorController> NoticeController() {
     return controller;
 }
 
-engine::Button& RoundButton(engine::Scene& scene, engine::GameObject& ui, const std::string& name,
-                            const UiPlace& place, const std::string& caption, const glm::vec4& color,
-                            std::function<void()> onClick) {
-    return UiBuilder::MakeButton(scene, &ui, name, place, caption, color, std::move(onClick));
+// A button drawn as the front end's picture of that name.
+engine::Button& IconButton(engine::Scene& scene, engine::GameObject& ui, const std::string& name,
+                           const UiPlace& place, const std::string& picture, std::function<void()> onClick) {
+    engine::Button& button = UiBuilder::MakeButton(scene, &ui, name, place, "", IconTint, std::move(onClick));
+    button.gameObject().GetComponent<engine::Image>()->sprite = picture;
+    return button;
 }
 
 void BuildBars(engine::Scene& scene, engine::GameObject& ui, PlayerController& hero, CommonUI& common) {
@@ -78,26 +80,25 @@ void BuildBars(engine::Scene& scene, engine::GameObject& ui, PlayerController& h
 
 void BuildButtons(engine::Scene& scene, engine::GameObject& ui, PlayerController& hero, CommonUI& common,
                   playerResourcesManager& resources) {
-    RoundButton(scene, ui, "BtnBack", UiPlace::Canvas(kRight - 64.0f, SafeY, 64.0f, 64.0f, kTopRight),
-                "\u21A9", ButtonColor, [&common] { common.BackToRestZone(); })
+    IconButton(scene, ui, "BtnBack", UiPlace::Canvas(kRight - 64.0f, SafeY, 64.0f, 64.0f, kTopRight), "back",
+               [&common] { common.BackToRestZone(); })
         .gameObject()
         .AddComponent<btnClickSound>();
-    RoundButton(scene, ui, "BtnExit", UiPlace::Canvas(kRight - 140.0f, SafeY, 64.0f, 64.0f, kTopRight),
-                "\u2715", ButtonColor, [&common] { common.ExitGame(); })
+    IconButton(scene, ui, "BtnExit", UiPlace::Canvas(kRight - 140.0f, SafeY, 64.0f, 64.0f, kTopRight), "exit",
+               [&common] { common.ExitGame(); })
         .gameObject()
         .AddComponent<btnClickSound>();
 
-    RoundButton(scene, ui, "BtnCast",
-                UiPlace::Canvas(kRight - 360.0f, kBottomEdge - 150.0f, 150.0f, 150.0f, kBottomRight),
-                "\u2736", CastColor, [&resources] { resources.Shoot(); });
-    engine::Button& health = RoundButton(
-        scene, ui, "BtnHealthPotion", UiPlace::Canvas(kRight - 96.0f, 330.0f, 96.0f, 96.0f, kBottomRight),
-        "\u2665", HealthColor, [&resources] { resources.UseHealthPotion(); });
+    const UiPlace cast = UiPlace::Canvas(kRight - 360.0f, kBottomEdge - 150.0f, 150.0f, 150.0f, kBottomRight);
+    IconButton(scene, ui, "BtnCast", cast, "cast", [&resources] { resources.Shoot(); });
+    const UiPlace healthPlace = UiPlace::Canvas(kRight - 96.0f, 330.0f, 96.0f, 96.0f, kBottomRight);
+    engine::Button& health = IconButton(scene, ui, "BtnHealthPotion", healthPlace, "healthPotion",
+                                        [&resources] { resources.UseHealthPotion(); });
     hero.healthPotions = &UiBuilder::Text(scene, &health.gameObject(), "HealthPotionCount",
                                           UiPlace::In(60.0f, 60.0f, 36.0f, 36.0f), "0", 24.0f);
-    engine::Button& mana = RoundButton(scene, ui, "BtnManaPotion",
-                                       UiPlace::Canvas(kRight - 206.0f, 330.0f, 96.0f, 96.0f, kBottomRight),
-                                       "\u2666", ManaColor, [&resources] { resources.UseManaPotion(); });
+    const UiPlace manaPlace = UiPlace::Canvas(kRight - 206.0f, 330.0f, 96.0f, 96.0f, kBottomRight);
+    engine::Button& mana = IconButton(scene, ui, "BtnManaPotion", manaPlace, "manaPotion",
+                                      [&resources] { resources.UseManaPotion(); });
     hero.energyPotions = &UiBuilder::Text(scene, &mana.gameObject(), "ManaPotionCount",
                                           UiPlace::In(60.0f, 60.0f, 36.0f, 36.0f), "0", 24.0f);
 }

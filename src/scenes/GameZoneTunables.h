@@ -205,8 +205,8 @@ inline constexpr glm::vec4 HealthColor{0.8f, 0.12f, 0.12f, 1.0f};
 inline constexpr glm::vec4 ManaColor{0.15f, 0.35f, 0.9f, 1.0f};
 inline constexpr glm::vec4 ClockColor{0.85f, 0.7f, 0.2f, 1.0f};
 inline constexpr glm::vec4 ExpColor{0.55f, 0.3f, 0.8f, 1.0f};
-inline constexpr glm::vec4 ButtonColor{0.3f, 0.25f, 0.42f, 0.9f};
-inline constexpr glm::vec4 CastColor{0.2f, 0.55f, 0.85f, 0.9f};
+// Pictured buttons are drawn near their own colours.
+inline constexpr glm::vec4 IconTint{1.0f, 1.0f, 1.0f, 0.95f};
 inline constexpr glm::vec4 NoticeColor{1.0f, 0.3f, 0.3f, 1.0f};
 inline constexpr float NoticeSeconds = 1.5f;
 inline constexpr float TransitionSeconds = 1.0f;
