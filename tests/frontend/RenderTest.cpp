@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Label.h"
+#include "engine/Light.h"
 #include "engine/LineRenderer.h"
 #include "frontend/Renderer.h"
 
@@ -145,6 +146,27 @@ TEST_F(RenderTest, LinesAreDrawnThroughTheirPointsAndHiddenWhenDisabled) {
     line.enabled = false;
     Frames(1);
     EXPECT_EQ(Shot().Share(around, green), 0.0f);
+}
+
+TEST_F(RenderTest, TorchesLightTheRoomAndTheirPoolsFadeWithDistance) {
+    const auto around = [](const glm::vec3& world) {
+        const glm::vec3 at = engine::Camera::Main()->WorldToScreenPoint(world, {1280.0f, 720.0f});
+        return engine::Rect{at.x - 12.0f, at.y - 12.0f, 24.0f, 24.0f};
+    };
+    // The floor at the foot of the far right pillar, by a torch, and in the middle of the room.
+    const engine::Rect pool = around({7.5f, 0.0f, 7.5f});
+    const engine::Rect middle = around({0.0f, 0.0f, 3.0f});
+    Frames(1);
+    FrameImage image = Shot();
+    const float lit = glm::length(image.Mean(pool));
+    EXPECT_GT(lit, glm::length(image.Mean(middle)) * 1.1f);
+    for (engine::Light* light : Scene().Lights()) {
+        light->enabled = light->type != engine::Light::Type::Point;
+    }
+    Frames(1);
+    image = Shot();
+    EXPECT_LT(glm::length(image.Mean(pool)), lit * 0.85f);
+    EXPECT_GT(glm::length(image.Mean(pool)), 0.05f) << "the moon and the ambient light still show the room";
 }
 
 TEST_F(RenderTest, TextIsRenderedOnlyWhenItChanges) {
