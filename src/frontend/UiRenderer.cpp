@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Slider.h"
 #include "engine/Toggle.h"
 #include "frontend/IconPainter.h"
@@ -107,7 +108,10 @@ void UiRenderer::DrawImage(const engine::GameObject& object, const engine::Rect&
         return;
     }
     const float lift = pressed && dim >= 1.0f ? 1.25f : 1.0f;
-    const float radius = button != nullptr ? 10.0f * scale_ : 6.0f * scale_;
+    // Whole-screen panels (fades, backdrops) keep square corners so nothing shows through at the edges.
+    const glm::vec2 screen = engine::Screen::Size();
+    const bool wholeScreen = rect.width >= screen.x - 1.0f && rect.height >= screen.y - 1.0f;
+    const float radius = wholeScreen ? 0.0f : (button != nullptr ? 10.0f : 6.0f) * scale_;
     if (image == nullptr || !image->enabled) {
         // A button the scene left without a picture still has to look like one.
         const glm::vec4 face = Dimmed(glm::vec4(glm::vec3(ButtonFace) * lift, ButtonFace.a), dim);
