@@ -155,6 +155,29 @@ TEST_F(DataManagementDisk, UnreadableFileIsKeptAsideWithAWarningAndTheGameStarts
     }
 }
 
+TEST_F(DataManagementDisk, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+    WriteBytes(GameManager::DataPath, {'x'});
+    chmod(GameManager::DataPath.c_str(), 0);
+    chmod(dir_.Path().c_str(), 0555);
+    const int probe = ::open(GameManager::DataPath.c_str(), O_RDONLY);
+    if (probe >= 0) {
+        ::close(probe);
+        chmod(dir_.Path().c_str(), 0755);
+        GTEST_SKIP() << "this user reads and moves files whatever their permissions";
+    }
+    platform::LogCapture log;
+    DataManagement::LoadData();
+    ASSERT_TRUE(GameManager::Player);
+    EXPECT_EQ(*GameManager::Player, NewPlayer());
+    chmod(dir_.Path().c_str(), 0755);
+    DataManagement::SaveData();
+    ASSERT_EQ(log.Messages().size(), 2u);
+    EXPECT_NE(log.Messages()[0].find("nor moved aside"), std::string::npos) << log.Messages()[0];
+    EXPECT_NE(log.Messages()[1].find("not saving"), std::string::npos) << log.Messages()[1];
+    chmod(GameManager::DataPath.c_str(), 0644);
+    EXPECT_EQ(ReadBytes(GameManager::DataPath), std::vector<std::uint8_t>{'x'});
+}
+
 TEST_F(DataManagementDisk, TwoUnreadableFilesInOneSecondAreBothKept) {
     for (int i = 0; i < 2; ++i) {
         WriteBytes(GameManager::DataPath, {static_cast<std::uint8_t>('a' + i)});
