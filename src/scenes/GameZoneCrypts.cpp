@@ -46,9 +46,9 @@ void BuildRoom(engine::Scene& scene, engine::GameObject& crypt, const CryptLook&
     Block(scene, crypt, "WallWest", {-h - t * 0.5f, y, 0.0f}, {t, WallHeight, 2.0f * h}, look.wall);
 }
 
-// Pillars stand in rows along the side walls, clear of the spawn points and the middle.
+// Pillars stand close along the side walls, outside the paths from the spawn points to the middle.
 void BuildPillars(engine::Scene& scene, engine::GameObject& crypt, const CryptLook& look) {
-    const float x = look.halfSize - 3.5f;
+    const float x = look.halfSize - 1.5f;
     for (int i = 0; i < look.pillarsPerSide; ++i) {
         const float z = -look.halfSize + 4.0f +
                         static_cast<float>(i) * (2.0f * look.halfSize - 8.0f) /
