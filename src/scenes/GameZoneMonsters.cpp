@@ -12,6 +12,7 @@
 #include "run/MonsterManager.h"
 #include "run/Walk.h"
 #include "scenes/GameZone.h"
+#include "scenes/GameZoneBarFill.h"
 #include "scenes/GameZoneParts.h"
 #include "scenes/GameZoneTunables.h"
 
@@ -80,6 +81,16 @@ engine::GameObject* BuildMonster(engine::Scene& scene, engine::GameObject& paren
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.fillColor = HealthColor;
     bar.AddComponent<BillBoard>();
+    auto& back = bar.AddComponent<engine::MeshRenderer>();
+    back.color = {0.05f, 0.05f, 0.05f, 1.0f};
+    back.emissive = 1.0f;
+    back.offset = glm::scale(glm::mat4{1.0f}, {1.0f, 1.0f, 0.4f});
+    auto& fill = bar.AddComponent<engine::MeshRenderer>();
+    fill.color = HealthColor;
+    fill.emissive = 1.0f;
+    auto& drawn = bar.AddComponent<GameZoneBarFill>();
+    drawn.slider = &slider;
+    drawn.fill = &fill;
 
     monster.AddComponent<engine::Animator>().controller = controller;
     auto& manager = monster.AddComponent<MonsterManager>();
