@@ -60,16 +60,7 @@ long PeakMemoryKb() {
     return usage.ru_maxrss;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    GameOptions options;
-    if (auto exit = GameOptions::Parse(argc, argv, options)) {
-        return *exit;
-    }
-    if (options.seed) {
-        platform::Random::Seed(*options.seed);
-    }
+frontend::GameLoop::Settings SettingsFor(const GameOptions& options) {
     frontend::GameLoop::Settings settings;
     settings.window.width = options.width;
     settings.window.height = options.height;
@@ -82,10 +73,29 @@ int main(int argc, char** argv) {
     settings.speed = options.speed;
     settings.pauseOnFocusLoss = !options.autoplay && options.frames <= 0;
     settings.save = SaveIfLoaded;
+    return settings;
+}
 
+void PrintStats(const frontend::GameLoop& loop, double seconds) {
+    std::cout << "first frame: " << loop.FirstFrameSeconds() * 1000.0 << " ms\n"
+              << "frames: " << loop.FramesRun() << " in " << seconds << " s ("
+              << static_cast<double>(loop.FramesRun()) / seconds << " fps)\n"
+              << "peak memory: " << PeakMemoryKb() / 1024 << " MB\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    if (auto exit = GameOptions::Parse(argc, argv, options)) {
+        return *exit;
+    }
+    if (options.seed) {
+        platform::Random::Seed(*options.seed);
+    }
     frontend::GameLoop loop;
     std::string error;
-    if (!loop.Start(settings, error)) {
+    if (!loop.Start(SettingsFor(options), error)) {
         std::cerr << "spellcrypt: " << error << '\n';
         return 1;
     }
@@ -119,10 +129,7 @@ int main(int argc, char** argv) {
     }
 #endif
     if (options.stats) {
-        std::cout << "first frame: " << loop.FirstFrameSeconds() * 1000.0 << " ms\n"
-                  << "frames: " << loop.FramesRun() << " in " << seconds << " s ("
-                  << static_cast<double>(loop.FramesRun()) / seconds << " fps)\n"
-                  << "peak memory: " << PeakMemoryKb() / 1024 << " MB\n";
+        PrintStats(loop, seconds);
     }
     engine::SceneManager::Reset();
     return status;
