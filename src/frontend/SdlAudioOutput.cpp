@@ -30,15 +30,9 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 bool SdlAudioOutput::Open(std::string& error) {
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // No changes allowed: SDL converts for the device, so chunks are always 16-bit stereo at this rate.
+    if (Mix_OpenAudioDevice(rate_, AUDIO_S16SYS, channels_, 1024, nullptr, 0) != 0) {
         error = std::string("no sound: ") + Mix_GetError();
-        return false;
-    }
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate_, &format, &channels_);
-    if (format != AUDIO_S16SYS) {
-        error = "no sound: the device refused 16-bit samples";
-        Mix_CloseAudio();
         return false;
     }
     Mix_AllocateChannels(Channels);
