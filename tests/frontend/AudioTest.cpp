@@ -5,6 +5,8 @@
 #include "frontend/SdlAudioOutput.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -58,6 +60,42 @@ TEST_F(AudioTest, ASourcePlaysLoopsAndStopsThroughTheMixer) {
     EXPECT_EQ(output->ChunkCount(), 2u) << "one resampled chunk per pitch";
     source.Stop();
     EXPECT_EQ(output->PlayingVoices(), 0u);
+}
+
+class DiskAudioTest : public FrontendFixture {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(DiskAudioTest, WhatASourcePlaysReachesTheDevice) {
+    // The disk driver writes what the device plays to a file.
+    const auto file =
+        std::filesystem::temp_directory_path() / ("spellcrypt-audio-" + std::to_string(::getpid()));
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    audioDriver = "disk";
+    std::string error;
+    ASSERT_TRUE(Open({}, error)) << error;
+    ASSERT_NE(loop->Audio(), nullptr);
+    auto& source = Scene().CreateObject("Speaker").AddComponent<engine::AudioSource>();
+    source.clip = Tone(0.5f);
+    source.volume = 1.0f;
+    source.Play();
+    SDL_Delay(300);
+    engine::SceneManager::Reset();
+    loop.reset();
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    ASSERT_GT(bytes.size(), 4096u);
+    std::size_t loud = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                      (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        loud += std::abs(sample) > 1000 ? 1 : 0;
+    }
+    // At least a tenth of a second of the tone, in stereo at 44.1 kHz.
+    EXPECT_GT(loud, 2u * 4410u);
 }
 
 } // namespace

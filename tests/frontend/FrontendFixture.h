@@ -27,7 +27,7 @@ protected:
 
     bool Open(frontend::Window::Settings window, std::string& error) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", audioDriver.c_str(), 1);
         dataHome =
             std::filesystem::temp_directory_path() / ("spellcrypt-frontend-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataHome);
@@ -110,6 +110,7 @@ protected:
         Push(event);
     }
 
+    std::string audioDriver = "dummy";
     std::filesystem::path dataHome;
     std::unique_ptr<frontend::GameLoop> loop;
 };
