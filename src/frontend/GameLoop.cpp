@@ -152,7 +152,8 @@ void GameLoop::SetPaused(bool paused) {
 bool GameLoop::HandleLifecycle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        // Closing the window leaves as the exit buttons do: saved.
+    case SDL_APP_TERMINATING:
+        // Closing the window (or the phone ending the app) leaves as the exit buttons do: saved.
         Save();
         quit_ = true;
         return true;
