@@ -1,8 +1,11 @@
 #include "HubFixture.h"
 
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/RecordingAudioOutput.h"
 #include "engine/SceneManager.h"
+#include "engine/Toggle.h"
 #include "hub/baseUIManager.h"
 #include "hub/shopManagerUI.h"
 #include "model/GameManager.h"
@@ -36,9 +39,26 @@ protected:
 };
 
 TEST_F(HubNavigation, StartsInTheNormalViewWithTheThemePlaying) {
+    auto audio = std::make_shared<engine::RecordingAudioOutput>();
+    const auto previous = engine::Audio::SetOutput(audio);
     EnterHub();
     ExpectNormalView();
     EXPECT_EQ(GameManager::DataPath, (dataDir / "player.pj").string());
+    EXPECT_EQ(audio->PlayedClips(), std::vector<std::string>{"BaseTheme"});
+    engine::Audio::SetOutput(previous);
+}
+
+TEST_F(HubNavigation, WithSoundOffTheEntryIsSilentAndSwitchingItOnStartsTheTheme) {
+    auto audio = std::make_shared<engine::RecordingAudioOutput>();
+    const auto previous = engine::Audio::SetOutput(audio);
+    EnterHub([](PlayerRecord& p) { p.EnableSound = false; });
+    EXPECT_TRUE(audio->Calls().empty());
+    Click("BtnSettings");
+    EXPECT_FALSE(Get<engine::Toggle>("SoundToggle").IsOn());
+    EXPECT_FALSE(std::filesystem::exists(SavePath())) << "setting the toggle at start is no choice";
+    Click("SoundToggle");
+    EXPECT_EQ(audio->PlayedClips(), (std::vector<std::string>{"BtnClick", "BaseTheme"}));
+    engine::Audio::SetOutput(previous);
 }
 
 struct StationCase {

@@ -1,8 +1,13 @@
 #include "HubFixture.h"
 
 #include "engine/Animator.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/RecordingAudioOutput.h"
+#include "engine/SceneManager.h"
 #include "hub/chestLoot.h"
 #include "hub/shopManagerUI.h"
+#include "scenes/SceneRegistry.h"
 
 #include <array>
 
@@ -89,14 +94,52 @@ TEST_F(LootChest, TheLidSwingsUpAndTheOpeningCallsBackOncePerVisit) {
     EXPECT_EQ(Owned(ItemTypes::DeadEye), 2);
 }
 
-TEST_F(LootChest, ATapWhileTheShopIsOpenDoesNothing) {
+TEST_F(LootChest, ATapWhileTheShopIsOpenDoesNothingAndOnceItIsClosedOpensWithItsSound) {
+    auto audio = std::make_shared<engine::RecordingAudioOutput>();
+    const auto previous = engine::Audio::SetOutput(audio);
     EnterAfterRun({10, 0, 0, 0, 0, 0, 0});
     Click("BtnShop");
+    audio->Clear();
     Get<chestLoot>("Chest").OnTap();
     Seconds(1.5f);
     EXPECT_EQ(Get<engine::Animator>("Chest").CurrentState(), "Closed");
     EXPECT_FALSE(Visible("LootView"));
     EXPECT_EQ(Owned(ItemTypes::SpecialCoins), 20);
+    EXPECT_TRUE(audio->Calls().empty()) << "no sound either";
+
+    Get<shopManagerUI>("UI").SwapShopState();
+    Get<chestLoot>("Chest").OnTap();
+    EXPECT_EQ(audio->PlayedClips(), std::vector<std::string>{"ChestOpen"});
+    Seconds(1.0f);
+    EXPECT_EQ(Owned(ItemTypes::SpecialCoins), 30);
+    engine::Audio::SetOutput(previous);
+}
+
+TEST_F(LootChest, QuittingBeforeOpeningLosesTheLootAndAfterOpeningKeepsIt) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "opened" : "not opened");
+        engine::SceneManager::Reset();
+        GameManager::ResetForTests();
+        RegisterScenes();
+        std::filesystem::remove(SavePath());
+        EnterAfterRun({0, 6, 0, 0, 0, 0, 0});
+        if (open) {
+            OpenChest();
+            Click("BtnCloseLoot");
+        }
+        Click("BtnSettings");
+        Click("BtnExit");
+        ASSERT_TRUE(engine::Application::QuitRequested());
+
+        // The next launch: fresh game state, the same folder.
+        engine::SceneManager::Reset();
+        GameManager::ResetForTests();
+        RegisterScenes();
+        EnterHubFresh();
+        EXPECT_EQ(Owned(ItemTypes::LuminicGem), open ? 6 : 0);
+        EXPECT_FALSE(Visible("Chest"));
+        engine::Application::ClearQuitRequest();
+    }
 }
 
 TEST_F(LootChest, TheShopShowsChestCoinsOnlyAfterItsNextPurchase) {
