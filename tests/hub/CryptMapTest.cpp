@@ -25,6 +25,13 @@ const MapCase MapCases[] = {
     {"FirstCryptComplete", {10, 0, 0, 0, 0, 0, 0}, {false, true, true, false, false, false, false}},
     {"SecondAndThirdAtFive", {6, 5, 5, 0, 0, 0, 0}, {true, true, true, true, true, false, false}},
     {"CryptAtNine", {9, 9, 9, 9, 9, 9, 9}, {true, true, true, true, true, true, false}},
+    {"SecondAtFiveWhileFirstIsBelow", {4, 5, 0, 0, 0, 0, 0}, {true, false, false, true, false, false, false}},
+    {"ThirdAtFive", {5, 0, 5, 0, 0, 0, 0}, {true, true, true, false, true, false, false}},
+    {"FourthAtFive", {5, 5, 0, 5, 0, 0, 0}, {true, true, true, true, false, true, false}},
+    {"OnlyTheSeventhComplete", {0, 0, 0, 0, 0, 0, 10}, {true, false, false, false, false, false, false}},
+    {"SeventhAtNineOthersComplete",
+     {10, 10, 10, 10, 10, 10, 9},
+     {false, false, false, false, false, false, false}},
     {"SixCompleteSeventhNot", {10, 10, 10, 10, 10, 10, 0}, {false, false, false, false, false, false, false}},
     {"AllComplete", {10, 10, 10, 10, 10, 10, 10}, {false, false, false, false, false, false, true}},
 };
