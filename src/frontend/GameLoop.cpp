@@ -103,10 +103,12 @@ bool GameLoop::Start(const Settings& settings, std::string& error) {
 
 void GameLoop::MatchRendererThreads() {
 #ifdef __linux__
-    // Mesa's software renderer starts a thread per CPU of the machine, also when we may use only one.
+    // Mesa's software renderer starts a thread per CPU of the machine, also when we may use only one; on
+    // a single CPU it is faster drawing on our own thread than handing over to a second one.
     cpu_set_t cpus;
     if (std::getenv("LP_NUM_THREADS") == nullptr && sched_getaffinity(0, sizeof(cpus), &cpus) == 0) {
-        setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cpus)).c_str(), 0);
+        const int count = CPU_COUNT(&cpus);
+        setenv("LP_NUM_THREADS", std::to_string(count > 1 ? count : 0).c_str(), 0);
     }
 #endif
 }
