@@ -47,6 +47,9 @@ void BuildCryptButton(RestZoneParts& parts, engine::GameObject& panel, const Cry
     RestZoneWidgets::Text(parts.scene, button.gameObject(), "levelIcon",
                           RestZonePlace::At(6.0f, 58.0f, 60.0f, 36.0f), "★", ButtonFont)
         .color = MarkerColor;
+    // The map never touches this button's state and shows it only once its crypt is complete, and a
+    // complete crypt has no spawn points to enter.
+    button.interactable = id != 6;
     map.*slot.button = &button;
     map.*slot.level = &RestZoneWidgets::Text(parts.scene, button.gameObject(), "level",
                                              RestZonePlace::At(70.0f, 58.0f, 144.0f, 36.0f), "0", ButtonFont);

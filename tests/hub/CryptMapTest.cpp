@@ -53,6 +53,7 @@ TEST_P(CryptMapButtons, FollowTheCryptLevels) {
             << "crypt " << id;
     }
     EXPECT_EQ(Object("Cript6").ActiveSelf(), c.open[6]);
+    EXPECT_FALSE(Get<engine::Button>("Cript6").interactable) << "shown only when complete: never entered";
     for (int id = 0; id < 7; ++id) {
         EXPECT_EQ(Object("Cript" + std::to_string(id)).Find("level")->GetComponent<engine::Label>()->text,
                   std::to_string(c.levels[id]));
