@@ -42,7 +42,8 @@ std::shared_ptr<const ClassInfo> Info(std::string name, std::optional<std::strin
 
 std::shared_ptr<ArrayObject> ObjectArray(std::vector<Value> elements) {
     auto array = std::make_shared<ArrayObject>(ArrayObject::Shape::SingleObject, TypeInfo::Object());
-    array->Elements() = std::move(elements);
+    array->Elements().assign(std::make_move_iterator(elements.begin()),
+                             std::make_move_iterator(elements.end()));
     return array;
 }
 
@@ -75,7 +76,8 @@ TEST(NrbfWriter, FirstDescriptionOfAClassWinsAndADifferentOneIsWrittenInFullEach
         Info("K", "L", {{"x", TypeInfo::Primitive(PrimitiveType::Int32)}}); // equal, not shared
     auto make = [](const std::shared_ptr<const ClassInfo>& info, std::vector<Value> values) {
         auto object = std::make_shared<ClassObject>(info);
-        object->Values() = std::move(values);
+        object->Values().assign(std::make_move_iterator(values.begin()),
+                                std::make_move_iterator(values.end()));
         return Value::Ref(object);
     };
     auto root =

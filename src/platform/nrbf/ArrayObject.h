@@ -4,6 +4,8 @@
 #include "platform/nrbf/TypeInfo.h"
 #include "platform/nrbf/Value.h"
 
+#include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace platform::nrbf {
@@ -15,7 +17,8 @@ class ArrayObject : public Object {
 public:
     enum class Shape { Binary, SinglePrimitive, SingleObject, SingleString };
 
-    ArrayObject(Shape shape, TypeInfo elementType);
+    ArrayObject(Shape shape, TypeInfo elementType,
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     // A BinaryArray of the given element type.
     static std::shared_ptr<ArrayObject> Binary(TypeInfo elementType);
@@ -23,13 +26,13 @@ public:
     Shape GetShape() const { return shape_; }
     const TypeInfo& ElementType() const { return elementType_; }
 
-    std::vector<Value>& Elements() { return elements_; }
-    const std::vector<Value>& Elements() const { return elements_; }
+    std::pmr::vector<Value>& Elements() { return elements_; }
+    const std::pmr::vector<Value>& Elements() const { return elements_; }
 
 private:
     Shape shape_;
     TypeInfo elementType_;
-    std::vector<Value> elements_;
+    std::pmr::vector<Value> elements_;
 };
 
 } // namespace platform::nrbf

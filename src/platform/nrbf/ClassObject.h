@@ -5,6 +5,7 @@
 #include "platform/nrbf/Value.h"
 
 #include <memory>
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -13,13 +14,14 @@ namespace platform::nrbf {
 // An object of a class: its description and one value per member, in the description's order.
 class ClassObject : public Object {
 public:
-    explicit ClassObject(std::shared_ptr<const ClassInfo> info);
+    explicit ClassObject(std::shared_ptr<const ClassInfo> info,
+                         std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     const ClassInfo& Info() const { return *info_; }
     const std::shared_ptr<const ClassInfo>& SharedInfo() const { return info_; }
 
-    std::vector<Value>& Values() { return values_; }
-    const std::vector<Value>& Values() const { return values_; }
+    std::pmr::vector<Value>& Values() { return values_; }
+    const std::pmr::vector<Value>& Values() const { return values_; }
 
     // The value of the named member, or nullptr when the class has no such member.
     const Value* Find(std::string_view memberName) const;
@@ -27,7 +29,7 @@ public:
 
 private:
     std::shared_ptr<const ClassInfo> info_;
-    std::vector<Value> values_;
+    std::pmr::vector<Value> values_;
 };
 
 } // namespace platform::nrbf

@@ -1,5 +1,7 @@
 #include "platform/nrbf/Reader.h"
 
+#include "platform/nrbf/Arena.h"
+#include "platform/nrbf/ArenaAllocator.h"
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/FormatError.h"
@@ -30,6 +32,8 @@ constexpr std::uint32_t kNone = 0xffffffffu;
 // Elements all object arrays of a stream may hold: plenty for any save, bounded memory for any input.
 constexpr std::uint64_t kElementsPerByte = 16;
 constexpr std::uint64_t kElementAllowance = 65536;
+// A first arena block that holds a typical graph whole: objects and values take about this much per byte.
+constexpr std::size_t kArenaBytesPerByte = 4;
 
 // A reference from the object with index `owner` to the object with id `target`.
 struct Edge {
@@ -87,11 +91,16 @@ bool IsFixedSize(PrimitiveType type) {
 class Parser {
 public:
     explicit Parser(std::span<const std::uint8_t> bytes)
-        : bytes_(bytes), elementBudget_(bytes.size() * kElementsPerByte + kElementAllowance) {
-        entries_.reserve(64);
-        fixups_.reserve(128);
-        edges_.reserve(128);
+        : bytes_(bytes), elementBudget_(bytes.size() * kElementsPerByte + kElementAllowance),
+          arena_(Arena::Create(bytes.size() * kArenaBytesPerByte)) {
+        // Every object record takes some bytes, so the input bounds these well.
+        entries_.reserve(64 + bytes.size() / 64);
+        fixups_.reserve(128 + bytes.size() / 64);
+        edges_.reserve(128 + bytes.size() / 64);
     }
+    ~Parser() { arena_->Release(); }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
 
     std::shared_ptr<Object> Run() {
         const std::int32_t rootId = ReadHeader();
@@ -108,22 +117,31 @@ public:
         for (const Fixup& fixup : fixups_) {
             fixup.slot->object = entries_[*index_.Find(fixup.target)].object;
         }
+        arena_->Seal();
         return entries_[*root].object;
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what, std::size_t offset) const {
+    template <class T, class... Args> std::shared_ptr<T> New(Args&&... args) {
+        return std::allocate_shared<T>(ArenaAllocator<T>(*arena_), std::forward<Args>(args)...);
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const std::string& what, std::size_t offset) const {
         throw FormatError(what + " at offset " + std::to_string(offset));
     }
 
     std::size_t Left() const { return bytes_.size() - pos_; }
 
     void Need(std::size_t count, const char* what) const {
-        if (Left() < count) {
-            Fail(std::string("stream ends inside ") + what + " (" + std::to_string(count) +
-                     " bytes needed, " + std::to_string(Left()) + " left)",
-                 pos_);
+        if (Left() < count) [[unlikely]] {
+            FailShort(count, what);
         }
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void FailShort(std::size_t count, const char* what) const {
+        Fail(std::string("stream ends inside ") + what + " (" + std::to_string(count) + " bytes needed, " +
+                 std::to_string(Left()) + " left)",
+             pos_);
     }
 
     std::uint8_t U8(const char* what) {
@@ -133,9 +151,12 @@ private:
 
     std::uint64_t Bits(std::size_t size, const char* what) {
         Need(size, what);
+        // Little-endian bytes into the low end of the value, as the stream has them.
         std::uint64_t value = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-            value |= std::uint64_t{bytes_[pos_ + i]} << (8 * i);
+        std::uint8_t little[8] = {};
+        std::memcpy(little, bytes_.data() + pos_, size);
+        for (std::size_t i = 0; i < 8; ++i) {
+            value |= std::uint64_t{little[i]} << (8 * i);
         }
         pos_ += size;
         return value;
@@ -363,7 +384,7 @@ private:
 
     void ReadString(std::size_t at, bool topLevel, Value& slot) {
         const std::int32_t id = I32("string record");
-        auto object = std::make_shared<StringObject>(String("string value"));
+        auto object = New<StringObject>(String("string value"));
         if (!topLevel) {
             AddEdge(id, at);
         }
@@ -505,7 +526,7 @@ private:
                      " members but only " + std::to_string(Left()) + " bytes are left",
                  at);
         }
-        auto object = std::make_shared<ClassObject>(std::move(info));
+        auto object = New<ClassObject>(std::move(info), arena_);
         std::uint32_t owner = kNone;
         if (topLevel || id > 0) {
             if (!topLevel) {
@@ -546,7 +567,7 @@ private:
             shape = strings ? ArrayObject::Shape::SingleString : ArrayObject::Shape::SingleObject;
         }
         CheckArrayLength(length, elementType, lengthAt);
-        auto array = std::make_shared<ArrayObject>(shape, std::move(elementType));
+        auto array = New<ArrayObject>(shape, std::move(elementType), arena_);
         if (!topLevel) {
             AddEdge(id, at);
         }
@@ -779,6 +800,7 @@ private:
     std::vector<std::string> libraries_;
     std::vector<Fixup> fixups_;
     std::vector<Edge> edges_;
+    Arena* arena_;
 };
 
 } // namespace
