@@ -4,11 +4,14 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Slider.h"
+#include "platform/Random.h"
+#include "platform/ScriptedRandomSource.h"
 #include "run/CommonUI.h"
 #include "run/MonsterManager.h"
 #include "run/PlayerController.h"
 
 #include <algorithm>
+#include <memory>
 
 using Assets::Scriptts::Models::GameManager;
 using Assets::Scriptts::Models::ItemTypes;
@@ -217,6 +220,93 @@ TEST_F(CombatStateTest, KillRewardsGiveManaOnTheDrainRollAndTruncatedHealth) {
     Controller().ManageOnKillTalents();
     EXPECT_EQ(Hero().CurrentMana, 114);
     EXPECT_EQ(Hero().CurrentHealth, 51);
+}
+
+TEST_F(CombatStateTest, TheBlockRollSucceedsUpToItsChanceAndTheBlessingTriplesIt) {
+    struct Case {
+        bool blessed;
+        int draw;
+        bool blocked;
+    };
+    // DefensivePosition 3: 30 in 99, 90 in 99 while blessed.
+    const Case cases[] = {{false, 30, true}, {false, 31, false}, {true, 90, true}, {true, 91, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "blessed " << c.blessed << ", draw " << c.draw);
+        TearDown();
+        SetUp();
+        MonsterManager& monster = Prepare();
+        SetTalent(TalentsTypes::DefensivePosition, 3);
+        SetTalent(TalentsTypes::TheBestDefense, 1);
+        Hero().IsBlessed = c.blessed;
+        Hero().CurrentHealth = 80;
+        monster.enemy->Damage = 20;
+        monster.enemy->CurrentHealth = 100;
+        auto script = std::make_shared<platform::ScriptedRandomSource>();
+        script->QueueInt(c.draw);
+        auto previous = platform::Random::SetSource(script);
+        Controller().GetDamage(monster);
+        platform::Random::SetSource(previous);
+        EXPECT_EQ(script->PendingInts(), 0u); // one roll per blow
+        EXPECT_EQ(80 - Hero().CurrentHealth, c.blocked ? 5 : 20);
+        const int reflected = c.blessed ? 30 : 10;
+        EXPECT_EQ(100 - monster.enemy->CurrentHealth, c.blocked ? reflected : 0);
+    }
+}
+
+TEST_F(CombatStateTest, AManaPotionNeedsALiveHeroRoomForManaAndACarriedPotion) {
+    struct Case {
+        const char* what;
+        bool alive;
+        int mana;
+        int carried;
+        bool drunk;
+    };
+    const Case cases[] = {{"full mana", true, 280, 3, false},
+                          {"dead", false, 10, 3, false},
+                          {"none carried", true, 10, 0, false},
+                          {"one below full", true, 279, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        SetTalent(TalentsTypes::SecondaryEffects, 1);
+        Prepare();
+        Hero().IsAlive = c.alive;
+        Hero().CurrentMana = c.mana;
+        Hero().CarriedManaPotions = c.carried;
+        Hero().SpellFreeShotsAvailable = 1;
+        Controller().UseManaPotion();
+        EXPECT_EQ(Hero().CurrentMana, c.drunk ? 280 : c.mana);
+        EXPECT_EQ(Hero().CarriedManaPotions, c.drunk ? c.carried - 1 : c.carried);
+        EXPECT_EQ(Inventory(ItemTypes::ManaPotion), c.drunk ? 2 : 3);
+        EXPECT_EQ(Hero().SpellFreeShotsAvailable, c.drunk ? 2 : 1);
+        EXPECT_EQ(Plays("PotionDrink"), c.drunk ? 1 : 0);
+    }
+}
+
+TEST_F(CombatStateTest, WithoutTheBlessedTalentTheBlessingEndsOnTheNextFrame) {
+    Prepare();
+    Hero().CurrentHealth = 10;
+    Controller().UseHealthPotion();
+    EXPECT_TRUE(Hero().IsBlessed);
+    Advance(1.0f / 60.0f);
+    EXPECT_FALSE(Hero().IsBlessed);
+}
+
+TEST_F(CombatStateTest, ARevivalRaisesBothPotionRowsToHalfTheCapacityButNotTheCarriedCounts) {
+    SetTalent(TalentsTypes::MasterOfLife, 1);
+    SetTalent(TalentsTypes::BigSockets, 3); // 8 potions of each kind, half is 4
+    MonsterManager& monster = Prepare();
+    Hero().CurrentHealth = 1;
+    monster.enemy->Damage = 50;
+    Controller().GetDamage(monster);
+    EXPECT_EQ(Hero().CurrentHealth, 1 - 50 + 90);
+    EXPECT_EQ(Inventory(ItemTypes::HealthPotion), 4);
+    EXPECT_EQ(Inventory(ItemTypes::ManaPotion), 4);
+    EXPECT_EQ(Hero().CarriedHealthPotions, 1);
+    EXPECT_EQ(Hero().CarriedManaPotions, 3);
+    EXPECT_EQ(Label("HealthPotionCount"), "1");
+    EXPECT_EQ(Label("ManaPotionCount"), "3");
 }
 
 } // namespace

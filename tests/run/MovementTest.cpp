@@ -3,6 +3,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Joystick.h"
+#include "engine/Rigidbody.h"
 #include "engine/Scene.h"
 #include "run/SmoothMouseLook.h"
 
@@ -74,6 +75,39 @@ TEST_F(MovementTest, TheLookStickLeansFromTheStartRotationAndReturns) {
     stick.SetAxes(0.0f, 0.0f);
     Advance(1.0f / 60.0f);
     EXPECT_GT(std::abs(glm::dot(object.transform().localRotation, original)), 0.99999f);
+}
+
+TEST_F(MovementTest, SingleAxisLookModesTurnOnlyTheirOwnAxisAndFreezeABodysRotation) {
+    struct Case {
+        const char* what;
+        int axes;
+        glm::vec3 axis; // the one axis the stick turns about, after the start rotation
+        float degrees;
+    };
+    // Any value other than the first two turns the vertical way, like MouseY.
+    const Case cases[] = {{"MouseX", 1, {0, 1, 0}, 5.0f},
+                          {"MouseY", 2, {-1, 0, 0}, 5.0f},
+                          {"other value", 7, {-1, 0, 0}, 5.0f}};
+    auto& stick = *Object("LookJoystick").GetComponent<engine::Joystick>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& object = Current().CreateObject("Looker");
+        object.transform().localRotation = glm::angleAxis(glm::radians(30.0f), glm::vec3{0, 1, 0});
+        auto& body = object.AddComponent<engine::Rigidbody>();
+        auto& look = object.AddComponent<SmoothMouseLook>();
+        look.axes = static_cast<SmoothMouseLook::RotationAxes>(c.axes);
+        look.joystick = &stick;
+        Advance(1.0f / 60.0f);
+        EXPECT_TRUE(body.freezeRotation);
+        const glm::quat original = object.transform().localRotation;
+        stick.SetAxes(1.0f, 1.0f);
+        Advance(1.0f / 60.0f);
+        const glm::quat expected = original * glm::angleAxis(glm::radians(c.degrees), c.axis);
+        EXPECT_GT(std::abs(glm::dot(object.transform().localRotation, expected)), 0.99999f);
+        stick.SetAxes(0.0f, 0.0f);
+        Current().Destroy(object);
+        Advance(1.0f / 60.0f);
+    }
 }
 
 TEST_F(MovementTest, TheCameraFollowsBehindAndLeftAtItsOwnHeight) {

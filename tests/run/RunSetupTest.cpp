@@ -91,6 +91,24 @@ TEST_F(RunSetupTest, SpawnIndexNeverReachesTheLastOfSeveralTemplates) {
     EXPECT_EQ(blank.gameObject().ChildCount(), 0u);
 }
 
+TEST_F(RunSetupTest, SpawnAttemptsComeHalfASecondInThenEverySpawnDelay) {
+    EnterCrypt();
+    QuietCrypt();
+    spawnerManager& spawner = Spawner({Named("M")});
+    spawner.spawnDelay = 2.0f;
+    struct Check {
+        float after; // seconds since the spawn point was made
+        std::size_t made;
+    };
+    const Check checks[] = {{0.45f, 0}, {0.55f, 1}, {2.45f, 1}, {2.55f, 2}, {4.55f, 3}};
+    float elapsed = 0.0f;
+    for (const Check& check : checks) {
+        Advance(check.after - elapsed, 1.0f / 100.0f);
+        elapsed = check.after;
+        EXPECT_EQ(spawner.gameObject().ChildCount(), check.made) << check.after << " s";
+    }
+}
+
 TEST_F(RunSetupTest, SpawnStopsAtThirtySecondsLeftOrFifteenMonstersAlive) {
     struct Case {
         float secondsLeft;

@@ -6,9 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "platform/Random.h"
+#include "platform/ScriptedRandomSource.h"
 #include "run/MonsterManager.h"
 #include "run/WeaponController.h"
 #include "run/playerAttack.h"
+
+#include <memory>
 
 using Assets::Scriptts::Models::GameManager;
 using Assets::Scriptts::Models::MonsterTypes;
@@ -112,6 +116,46 @@ TEST_F(SpellTest, ADoubleShotHitsAgainWithFreshRollsAndRewardsAKillOnce) {
     Weapon().DoDamage(monster);
     EXPECT_LE(monster.enemy->CurrentHealth, 0);
     EXPECT_EQ(Hero().CurrentMana, 114);
+}
+
+TEST_F(SpellTest, EachHitDrawsItsCriticalThenItsInstaKillAndTheSecondHitDrawsAfresh) {
+    struct Case {
+        const char* what;
+        std::vector<int> draws; // critical, insta-kill, double shot, then the second hit's two
+        int healthLeft;
+        bool rewarded;
+    };
+    // AccurateShots 2: 36 in 99; MasterOfDeath 1: 15 in 99; MasterShooter 5: 15 in 99.
+    const Case cases[] = {
+        {"one plain hit, no second", {99, 99, 16}, 95, false},
+        {"a critical first hit", {36, 99, 16}, 90, false},
+        {"a second hit that is critical", {99, 99, 15, 1, 99}, 85, false},
+        {"a second hit that insta-kills", {99, 99, 15, 99, 15}, 0, true},
+        {"an insta-kill first, rewarded once", {99, 1}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        SetTalent(TalentsTypes::AccurateShots, 2);
+        SetTalent(TalentsTypes::MasterOfDeath, 1);
+        SetTalent(TalentsTypes::MasterShooter, 5);
+        SetTalent(TalentsTypes::SoulDrain, 7); // every kill gives mana back
+        MonsterManager& monster = Dummy({0.0f, 0.9f, 8.0f});
+        monster.enemy->CurrentHealth = 100;
+        Hero().CurrentMana = 100;
+        auto script = std::make_shared<platform::ScriptedRandomSource>();
+        for (int draw : c.draws) {
+            script->QueueInt(draw);
+        }
+        auto previous = platform::Random::SetSource(script);
+        Weapon().DoDamage(monster);
+        const std::size_t left = script->PendingInts();
+        platform::Random::SetSource(previous);
+        EXPECT_EQ(left, 0u);
+        EXPECT_EQ(std::max(monster.enemy->CurrentHealth, 0), c.healthLeft);
+        EXPECT_EQ(Hero().CurrentMana, c.rewarded ? 114 : 100);
+    }
 }
 
 TEST_F(SpellTest, NoSecondHitWithoutTheTalent) {
