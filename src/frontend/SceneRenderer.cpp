@@ -25,7 +25,7 @@ const glm::vec3 GroundAmbient{0.13f, 0.11f, 0.10f};
 constexpr float FogDensity = 0.018f;
 // Big boxes, planes and cylinders are divided into cells about this size, so that per-vertex light has
 // enough vertices to show a torch's pool.
-constexpr float LightCell = 1.5f;
+constexpr float LightCell = 2.5f;
 constexpr int MostDivisions = 16;
 } // namespace
 
