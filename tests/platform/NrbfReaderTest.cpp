@@ -48,6 +48,44 @@ TEST(NrbfReader, ResolvesForwardAndBackwardReferencesToOneObject) {
     EXPECT_TRUE(AsClass(elements[0].object).Values()[0].IsNull());
 }
 
+TEST(NrbfReader, ADescriptionWithTheSameBytesInAnotherStreamKeepsThatStreamsLibrary) {
+    // Library id 2 names another library in the second stream; the class bytes are the same.
+    auto stream = [](const std::string& library, std::int32_t value) {
+        NrbfStreamBuilder s;
+        s.Header().Library(2, library).Counter(1, 2).I32(value).End();
+        return s.Bytes();
+    };
+    const auto first = Reader::Read(stream("One, Version=1.0.0.0", 7));
+    const auto second = Reader::Read(stream("Two, Version=1.0.0.0", 8));
+    const auto third = Reader::Read(stream("One, Version=1.0.0.0", 9));
+    EXPECT_EQ(AsClass(first).Info().library, "One, Version=1.0.0.0");
+    EXPECT_EQ(AsClass(second).Info().library, "Two, Version=1.0.0.0");
+    EXPECT_EQ(AsClass(third).Info().library, "One, Version=1.0.0.0");
+    EXPECT_EQ(AsClass(second).Values()[0].primitive.AsInt32(), 8);
+    EXPECT_EQ(AsClass(third).Values()[0].primitive.AsInt32(), 9);
+}
+
+TEST(NrbfReader, AnObjectKeptFromAGraphOutlivesItsRootAndGrowsLikeAnyOther) {
+    NrbfStreamBuilder s;
+    s.Header().ObjectArray(1, 2).Ref(2).String(3, "a string longer than the small buffer");
+    s.Link(2).Null();
+    s.End();
+    auto root = Reader::Read(s.Bytes());
+    const std::shared_ptr<Object> link = AsArray(root).Elements()[0].object;
+    const std::shared_ptr<Object> text = AsArray(root).Elements()[1].object;
+    auto& elements = static_cast<ArrayObject&>(*root).Elements();
+    for (int i = 0; i < 1000; ++i) {
+        elements.push_back(Value::Int32(i));
+    }
+    EXPECT_EQ(elements[1001].primitive.AsInt32(), 999);
+    root.reset();
+    auto& values = static_cast<ClassObject&>(*link).Values();
+    values.push_back(Value::Ref(text));
+    EXPECT_TRUE(values[0].IsNull());
+    EXPECT_EQ(static_cast<const StringObject&>(*values[1].object).Text(),
+              "a string longer than the small buffer");
+}
+
 TEST(NrbfReader, AStringReferencedTwiceIsOneStringObject) {
     NrbfStreamBuilder s;
     s.Header().ObjectArray(1, 3).String(2, "Requires").String(3, "Requires").Ref(2).End();

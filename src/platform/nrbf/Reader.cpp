@@ -3,6 +3,7 @@
 #include "platform/nrbf/Arena.h"
 #include "platform/nrbf/ArenaAllocator.h"
 #include "platform/nrbf/ArrayObject.h"
+#include "platform/nrbf/ClassCache.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/FormatError.h"
 #include "platform/nrbf/IdTable.h"
@@ -97,6 +98,8 @@ public:
         entries_.reserve(64 + bytes.size() / 64);
         fixups_.reserve(128 + bytes.size() / 64);
         edges_.reserve(128 + bytes.size() / 64);
+        libraryIdsAt_.reserve(32);
+        cacheKey_.reserve(2048);
     }
     ~Parser() { arena_->Release(); }
     Parser(const Parser&) = delete;
@@ -428,12 +431,17 @@ private:
             info->library = Library(I32("library id"), libAt);
         }
         descriptions_.push_back({start, pos_ - start, info});
+        if (cacheKeyReady_) {
+            ClassCache::Shared().Insert(cacheKey_, info);
+        }
         return info;
     }
 
     // A description whose bytes equal an earlier one's (maps are described in full every time)
     // shares its ClassInfo; otherwise the position is left where it was.
+    // Failing that, one of an earlier stream with the same bytes and library names does.
     std::shared_ptr<const ClassInfo> RepeatedDescription(bool withLibrary) {
+        cacheKeyReady_ = false;
         const std::size_t start = pos_;
         const std::size_t end = SkimDescription(withLibrary);
         pos_ = start;
@@ -448,11 +456,41 @@ private:
                 return known.info;
             }
         }
-        return nullptr;
+        if (!CacheKey(start, end)) {
+            return nullptr;
+        }
+        auto cached = ClassCache::Shared().Find(cacheKey_);
+        if (cached) {
+            descriptions_.push_back({start, length, cached});
+            pos_ = end;
+        }
+        return cached;
+    }
+
+    // The description's bytes and the names its library ids stand for; false when one is not defined yet.
+    bool CacheKey(std::size_t start, std::size_t end) {
+        cacheKey_.assign(reinterpret_cast<const char*>(bytes_.data() + start), end - start);
+        for (const std::size_t at : libraryIdsAt_) {
+            std::int32_t id = 0;
+            std::memcpy(&id, bytes_.data() + at, 4);
+            const std::uint32_t* found = libraryIndex_.Find(id);
+            if (!found) {
+                return false;
+            }
+            const std::string& name = libraries_[*found];
+            const auto size = static_cast<std::uint32_t>(name.size());
+            cacheKey_.push_back('\0');
+            cacheKey_.append(reinterpret_cast<const char*>(&size), sizeof size);
+            cacheKey_.append(name);
+        }
+        cacheKeyReady_ = true;
+        return true;
     }
 
     // The end of a description starting at pos_, or 0 when it does not fit; allocates nothing.
+    // Notes where its library ids are.
     std::size_t SkimDescription(bool withLibrary) {
+        libraryIdsAt_.clear();
         std::size_t p = pos_;
         auto skip = [&](std::size_t n) { return n <= bytes_.size() - p ? (p += n, true) : false; };
         auto skipString = [&]() {
@@ -498,6 +536,9 @@ private:
                 break;
             case BinaryType::Class:
                 fits = skipString() && skip(4);
+                if (fits) {
+                    libraryIdsAt_.push_back(p - 4);
+                }
                 break;
             default:
                 break;
@@ -506,8 +547,11 @@ private:
                 return 0;
             }
         }
-        if (withLibrary && !skip(4)) {
-            return 0;
+        if (withLibrary) {
+            if (!skip(4)) {
+                return 0;
+            }
+            libraryIdsAt_.push_back(p - 4);
         }
         return p;
     }
@@ -801,6 +845,9 @@ private:
     std::vector<Fixup> fixups_;
     std::vector<Edge> edges_;
     Arena* arena_;
+    std::vector<std::size_t> libraryIdsAt_;
+    std::string cacheKey_;
+    bool cacheKeyReady_ = false;
 };
 
 } // namespace
