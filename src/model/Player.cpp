@@ -2,6 +2,7 @@
 
 #include "model/GameManager.h"
 #include "model/TalentTable.h"
+#include "model/WrappingAdd.h"
 #include "platform/Random.h"
 
 namespace Assets::Scriptts::Models {
@@ -182,11 +183,11 @@ int Player::GetCalculatedHealth() const {
 
 void Player::UpdateExp(int amount) {
     const int needed = ExpNextLevel();
-    CurrentExp += amount;
+    CurrentExp = WrappingAdd(CurrentExp, amount);
     // One level per call: the rest waits for the next call, whatever its amount.
     if (CurrentExp >= needed) {
         ++Level;
-        CurrentExp -= needed;
+        CurrentExp = WrappingAdd(CurrentExp, -needed);
         UpdateItemInventory(ItemTypes::TalentPoint, 1);
     }
 }
@@ -247,7 +248,8 @@ void Player::InitializeInventory() {
 }
 
 void Player::UpdateItemInventory(ItemTypes itemId, int quantity) {
-    InventoryRow(itemId).Quantity += quantity;
+    ItemDrop& row = InventoryRow(itemId);
+    row.Quantity = WrappingAdd(row.Quantity, quantity);
 }
 
 void Player::SetValueItemInventory(ItemTypes itemId, int quantity) {

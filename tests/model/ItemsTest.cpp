@@ -87,6 +87,17 @@ TEST_F(ItemsTest, InventoryRowsAndTheirTwoOperations) {
     EXPECT_EQ(player().TalentsPointsAvailables(), 2);
 }
 
+TEST_F(ItemsTest, HugeQuantitiesWrapLikeThePlatformsIntsInsteadOfOverflowing) {
+    // An edited save can hold any count; the sanitizer build catches a signed overflow here.
+    player().SetValueItemInventory(I::SpecialCoins, 2147483647);
+    player().UpdateItemInventory(I::SpecialCoins, 250);
+    EXPECT_EQ(player().SpecialCoins(), -2147483399);
+    player().CurrentExp = 2147483600;
+    player().UpdateExp(100);
+    EXPECT_EQ(player().CurrentExp, -2147483596) << "wrapped, so no level either";
+    EXPECT_EQ(player().Level, 1);
+}
+
 TEST_F(ItemsTest, MissingRowFailsAndChangesNothing) {
     Player p{Player::Blank{}};
     p.Inventory.Add(ItemDrop(I::SpecialCoins, 7));
