@@ -241,6 +241,10 @@ void SceneRenderer::Draw(const engine::Scene& scene, const glm::ivec2& viewport)
 }
 
 void SceneRenderer::DrawShadows(float viewDeterminant) {
+    // Discs write depth and need to be strictly nearer, so crowded monsters do not stack their shadows
+    // into a black blot; the inner disc sits a hair higher to darken its own centre.
+    gl_.DepthMask(GL_TRUE);
+    gl_.DepthFunc(GL_LESS);
     for (const Item& item : opaque_) {
         if (item.renderer->primitive != engine::PrimitiveType::Capsule) {
             continue;
@@ -253,13 +257,15 @@ void SceneRenderer::DrawShadows(float viewDeterminant) {
         const glm::vec3 feet = glm::vec3(item.matrix[3]) - up * 0.5f + glm::vec3(0.0f, 0.03f, 0.0f);
         const float radius =
             0.5f * std::max(glm::length(glm::vec3(item.matrix[0])), glm::length(glm::vec3(item.matrix[2])));
-        for (const float spread : {1.5f, 1.05f}) {
+        for (const auto& [spread, lift] : {std::pair{1.5f, 0.0f}, std::pair{1.05f, 0.006f}}) {
             const glm::mat4 disc =
-                glm::scale(glm::translate(glm::mat4(1.0f), feet),
+                glm::scale(glm::translate(glm::mat4(1.0f), feet + glm::vec3(0.0f, lift, 0.0f)),
                            glm::vec3(radius * 2.0f * spread, 0.01f, radius * 2.0f * spread));
             DrawItem({shade_.get(), disc, item.depth}, viewDeterminant);
         }
     }
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.DepthMask(GL_FALSE);
 }
 
 void SceneRenderer::DrawLines(const engine::Scene& scene, const glm::vec3& eye) {
