@@ -63,6 +63,8 @@ void DataManagement::InitializePlayerData() {
 
 void DataManagement::LoadData() {
     const std::string& path = GameManager::DataPath;
+    // Only the rename publishes a save, so what a killed save left beside it is garbage.
+    platform::Files::RemoveInterruptedWrites(path);
     if (!platform::Files::Exists(path)) {
         StartNew();
         return;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -141,6 +142,24 @@ std::string Files::MoveAside(const std::string& path, const std::string& suffix)
         Fail("cannot move aside", path, errno);
     }
     return target;
+}
+
+int Files::RemoveInterruptedWrites(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code error;
+    int removed = 0;
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (const auto& entry : fs::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        // The same pattern WriteAtomic hands to mkstemp: the prefix and six random characters.
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            entry.is_regular_file(error) && fs::remove(entry.path(), error)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace platform

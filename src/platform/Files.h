@@ -22,6 +22,10 @@ public:
     // Renames the file to path + suffix, or path + suffix + ".N" with the first unused N;
     // returns the new path.
     static std::string MoveAside(const std::string& path, const std::string& suffix);
+
+    // Removes temporary files that a write interrupted by a crash left beside the target;
+    // returns how many were removed. Never throws: leftovers are only litter.
+    static int RemoveInterruptedWrites(const std::string& path);
 };
 
 } // namespace platform

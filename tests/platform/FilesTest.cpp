@@ -105,3 +105,22 @@ TEST_F(FilesTest, MoveAsidePicksAnUnusedName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FilesTest, RemoveInterruptedWritesTakesOnlyTheLeftoversOfThatFile) {
+    const auto path = Path("player.pj");
+    Files::WriteAtomic(path, Bytes("kept"));
+    for (const char* name : {"player.pj.tmp-a1B2c3", "player.pj.tmp-ZZZZZZ", "player.pj.tmp-long-name",
+                             "player.pj.unreadable-20261223-101010", "other.pj.tmp-a1B2c3"}) {
+        std::ofstream(Path(name)) << "x";
+    }
+    EXPECT_EQ(Files::RemoveInterruptedWrites(path), 2);
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"other.pj.tmp-a1B2c3", "player.pj", "player.pj.tmp-long-name",
+                                        "player.pj.unreadable-20261223-101010"}));
+    EXPECT_EQ(Files::ReadWhole(path), Bytes("kept"));
+    EXPECT_EQ(Files::RemoveInterruptedWrites(Path("missing-dir/player.pj")), 0);
+}
+
+} // namespace
