@@ -29,8 +29,12 @@ private:
 
     struct Hash {
         using is_transparent = void;
+        // Keys are long and alike at the start; the length and the ends tell them apart cheaply.
         std::size_t operator()(std::string_view key) const noexcept {
-            return std::hash<std::string_view>{}(key);
+            const std::size_t head = key.size() < 32 ? key.size() : 32;
+            const std::size_t tail = key.size() - head < 96 ? key.size() - head : 96;
+            return std::hash<std::string_view>{}(key.substr(0, head)) * 31 +
+                   std::hash<std::string_view>{}(key.substr(key.size() - tail)) + key.size();
         }
     };
 

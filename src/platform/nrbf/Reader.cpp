@@ -152,21 +152,33 @@ private:
         return bytes_[pos_++];
     }
 
-    std::uint64_t Bits(std::size_t size, const char* what) {
-        Need(size, what);
-        // Little-endian bytes into the low end of the value, as the stream has them.
+    // Constant sizes, so that each read folds into one load.
+    template <std::size_t Size> std::uint64_t Fixed(const char* what) {
+        Need(Size, what);
+        const std::uint8_t* at = bytes_.data() + pos_;
         std::uint64_t value = 0;
-        std::uint8_t little[8] = {};
-        std::memcpy(little, bytes_.data() + pos_, size);
-        for (std::size_t i = 0; i < 8; ++i) {
-            value |= std::uint64_t{little[i]} << (8 * i);
+        for (std::size_t i = 0; i < Size; ++i) {
+            value |= std::uint64_t{at[i]} << (8 * i);
         }
-        pos_ += size;
+        pos_ += Size;
         return value;
     }
 
+    std::uint64_t Bits(std::size_t size, const char* what) {
+        switch (size) {
+        case 1:
+            return Fixed<1>(what);
+        case 2:
+            return Fixed<2>(what);
+        case 4:
+            return Fixed<4>(what);
+        default:
+            return Fixed<8>(what);
+        }
+    }
+
     std::int32_t I32(const char* what) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits(4, what)));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed<4>(what)));
     }
 
     // A count or length that must fit the bytes left, each item taking at least itemSize bytes
