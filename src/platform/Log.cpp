@@ -29,6 +29,8 @@ LogCapture::LogCapture() {
     previous_ = Log::SetSink([this](const std::string& m) { messages_.push_back(m); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(previous_); }
+LogCapture::~LogCapture() {
+    Log::SetSink(previous_);
+}
 
 } // namespace platform

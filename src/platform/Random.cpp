@@ -25,9 +25,13 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return Source().NextFloat(minInclusive, maxInclusive);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
-void Random::Seed(std::uint64_t seed) { CurrentSource() = std::make_shared<SeededRandomSource>(seed); }
+void Random::Seed(std::uint64_t seed) {
+    CurrentSource() = std::make_shared<SeededRandomSource>(seed);
+}
 
 std::shared_ptr<RandomSource> Random::SetSource(std::shared_ptr<RandomSource> source) {
     auto previous = CurrentSource();
@@ -35,6 +39,8 @@ std::shared_ptr<RandomSource> Random::SetSource(std::shared_ptr<RandomSource> so
     return previous;
 }
 
-RandomSource& Random::Source() { return *CurrentSource(); }
+RandomSource& Random::Source() {
+    return *CurrentSource();
+}
 
 } // namespace platform

@@ -13,8 +13,8 @@ using Assets::Scriptts::Models::Dictionary;
 namespace {
 
 // In item-id order, one row per loot item.
-constexpr std::array<const char*, 7> LootIcons{
-    "coin", "luminicGem", "spectralRock", "elementalRock", "bonePart", "spectralFeather", "deadEye"};
+constexpr std::array<const char*, 7> LootIcons{"coin",     "luminicGem",      "spectralRock", "elementalRock",
+                                               "bonePart", "spectralFeather", "deadEye"};
 
 void BuildRow(engine::Scene& scene, engine::GameObject& view, chestLoot& chest, std::size_t id) {
     // Children 2 and 3 are the name and the quantity the chest writes.
