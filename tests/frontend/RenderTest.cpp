@@ -2,10 +2,12 @@
 
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Light.h"
 #include "engine/LineRenderer.h"
 #include "frontend/Renderer.h"
+#include "platform/Log.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -167,6 +169,17 @@ TEST_F(RenderTest, TorchesLightTheRoomAndTheirPoolsFadeWithDistance) {
     image = Shot();
     EXPECT_LT(glm::length(image.Mean(pool)), lit * 0.85f);
     EXPECT_GT(glm::length(image.Mean(pool)), 0.05f) << "the moon and the ambient light still show the room";
+}
+
+TEST_F(RenderTest, AnUnknownPictureIsAPlainPanelAndSaidOnce) {
+    platform::LogCapture log;
+    auto& image = *Object("BtnManaPotion").GetComponent<engine::Image>();
+    image.sprite = "panelBackdrop";
+    image.color = {0.9f, 0.1f, 0.1f, 1.0f};
+    Frames(3);
+    ASSERT_EQ(log.Messages().size(), 1u);
+    EXPECT_NE(log.Messages().front().find("panelBackdrop"), std::string::npos) << log.Messages().front();
+    EXPECT_GT(Shot().Share(WindowRect("BtnManaPotion"), Red), 0.6f) << "filled with the image's colour";
 }
 
 TEST_F(RenderTest, TextIsRenderedOnlyWhenItChanges) {
