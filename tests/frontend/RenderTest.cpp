@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Light.h"
 #include "engine/LineRenderer.h"
+#include "engine/RectTransform.h"
 #include "frontend/Renderer.h"
 #include "platform/Log.h"
 
@@ -180,6 +181,43 @@ TEST_F(RenderTest, AnUnknownPictureIsAPlainPanelAndSaidOnce) {
     ASSERT_EQ(log.Messages().size(), 1u);
     EXPECT_NE(log.Messages().front().find("panelBackdrop"), std::string::npos) << log.Messages().front();
     EXPECT_GT(Shot().Share(WindowRect("BtnManaPotion"), Red), 0.6f) << "filled with the image's colour";
+}
+
+TEST_F(RenderTest, TextSitsInItsRectAsItsAlignmentSays) {
+    auto& label = *Object("Notice").GetComponent<engine::Label>();
+    auto& rect = *Object("Notice").GetComponent<engine::RectTransform>();
+    rect.sizeDelta = {700.0f, 200.0f};
+    label.text = "Hola";
+    label.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    const struct {
+        engine::TextAlignment alignment;
+        float x; // where the ink's middle lies across the rect, 0..1
+        float y;
+    } cases[] = {
+        {engine::TextAlignment::UpperLeft, 0.1f, 0.1f},
+        {engine::TextAlignment::MiddleCenter, 0.5f, 0.5f},
+        {engine::TextAlignment::LowerRight, 0.9f, 0.9f},
+    };
+    for (const auto& item : cases) {
+        label.alignment = item.alignment;
+        Frames(1);
+        const engine::Rect area = WindowRect("Notice");
+        const FrameImage image = Shot();
+        glm::vec2 sum{0.0f};
+        float count = 0.0f;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                if (White(image.At(x, y))) {
+                    sum += glm::vec2(x, y);
+                    count += 1.0f;
+                }
+            }
+        }
+        ASSERT_GT(count, 50.0f);
+        const glm::vec2 middle = (sum / count - area.Min()) / area.Size();
+        EXPECT_NEAR(middle.x, item.x, 0.1f) << static_cast<int>(item.alignment);
+        EXPECT_NEAR(middle.y, item.y, 0.12f) << static_cast<int>(item.alignment);
+    }
 }
 
 TEST_F(RenderTest, TextIsRenderedOnlyWhenItChanges) {
