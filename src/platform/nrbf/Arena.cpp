@@ -19,7 +19,7 @@ Arena::Arena(std::size_t firstBlock) : nextBlock_(firstBlock < 1024 ? 1024 : fir
 
 Arena::~Arena() {
     for (const Block& block : blocks_) {
-        ::operator delete (block.begin, block.size, std::align_val_t{kBlockAlignment});
+        ::operator delete (block.begin, std::align_val_t{kBlockAlignment});
     }
 }
 
@@ -58,10 +58,10 @@ void* Arena::do_allocate(std::size_t bytes, std::size_t alignment) {
     }
 }
 
-void Arena::do_deallocate(void* pointer, std::size_t bytes, std::size_t alignment) {
+void Arena::do_deallocate(void* pointer, std::size_t /*bytes*/, std::size_t alignment) {
     // Arena memory goes back with the arena; only what came from the heap after sealing is freed here.
     if (sealed_ && !Owns(pointer)) {
-        ::operator delete (pointer, bytes, std::align_val_t{alignment});
+        ::operator delete (pointer, std::align_val_t{alignment});
     }
 }
 
