@@ -5,6 +5,11 @@
 namespace engine {
 
 ColliderShape BoxCollider::WorldShape() const {
+    return Kept({Bits(center.x), Bits(center.y), Bits(center.z), Bits(size.x), Bits(size.y), Bits(size.z)},
+                [this] { return Make(); });
+}
+
+ColliderShape BoxCollider::Make() const {
     const Transform& t = transform();
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Box;

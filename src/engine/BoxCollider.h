@@ -9,6 +9,9 @@ public:
     glm::vec3 size{1.0f};
 
     ColliderShape WorldShape() const override;
+
+private:
+    ColliderShape Make() const;
 };
 
 } // namespace engine

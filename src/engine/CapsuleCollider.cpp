@@ -7,6 +7,12 @@
 namespace engine {
 
 ColliderShape CapsuleCollider::WorldShape() const {
+    return Kept({Bits(center.x), Bits(center.y), Bits(center.z), Bits(radius), Bits(height),
+                 static_cast<std::uint32_t>(direction)},
+                [this] { return Make(); });
+}
+
+ColliderShape CapsuleCollider::Make() const {
     const Transform& t = transform();
     const glm::vec3 scale = glm::abs(t.LossyScale());
     const int axis = std::clamp(direction, 0, 2);

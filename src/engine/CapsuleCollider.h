@@ -12,6 +12,9 @@ public:
     int direction = 1; // 0 = x, 1 = y, 2 = z
 
     ColliderShape WorldShape() const override;
+
+private:
+    ColliderShape Make() const;
 };
 
 } // namespace engine

@@ -2,7 +2,10 @@
 
 #include "engine/ColliderShape.h"
 #include "engine/Component.h"
+#include "engine/Transform.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +30,28 @@ public:
 
     // Engine bookkeeping: the collider's place in the scene's registration order.
     std::uint64_t contactKey = 0;
+
+protected:
+    // The collider's own inputs to its shape, bit for bit.
+    using ShapeFields = std::array<std::uint32_t, 8>;
+    static std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+    // The shape `make` builds, kept and reused while the transform and `fields` stay the same: the physics
+    // phase and every character move ask for every shape, and most volumes never move.
+    template <typename Make> ColliderShape Kept(const ShapeFields& fields, Make make) const {
+        const std::uint64_t version = transform().WorldVersion();
+        if (version != shapeVersion_ || fields != shapeFields_) {
+            shape_ = make();
+            shapeVersion_ = version;
+            shapeFields_ = fields;
+        }
+        return shape_;
+    }
+
+private:
+    mutable ColliderShape shape_;
+    mutable ShapeFields shapeFields_{};
+    mutable std::uint64_t shapeVersion_ = 0;
 };
 
 } // namespace engine

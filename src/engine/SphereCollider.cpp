@@ -8,6 +8,10 @@
 namespace engine {
 
 ColliderShape SphereCollider::WorldShape() const {
+    return Kept({Bits(center.x), Bits(center.y), Bits(center.z), Bits(radius)}, [this] { return Make(); });
+}
+
+ColliderShape SphereCollider::Make() const {
     const Transform& t = transform();
     const glm::vec3 scale = glm::abs(t.LossyScale());
     ColliderShape shape;

@@ -10,6 +10,9 @@ public:
 
     // The radius scales with the largest axis of the object's scale.
     ColliderShape WorldShape() const override;
+
+private:
+    ColliderShape Make() const;
 };
 
 } // namespace engine

@@ -2,29 +2,97 @@
 
 #include "engine/GameObject.h"
 
+#include <atomic>
+#include <cstring>
+
 namespace engine {
+
+namespace {
+
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// Bitwise, so that -0 and +0 (or two NaNs) never count as the same input.
+template <typename T> bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+} // namespace
 
 Transform* Transform::Parent() const {
     GameObject* parent = owner_->Parent();
     return parent != nullptr ? &parent->transform() : nullptr;
 }
 
+void Transform::Refresh() const {
+    const Transform* parent = Parent();
+    std::uint64_t parentVersion = 0;
+    if (parent != nullptr) {
+        parent->Refresh();
+        parentVersion = parent->version_;
+    }
+    if (version_ != 0 && parent == seenParent_ && parentVersion == seenParentVersion_ &&
+        Same(localPosition, seenPosition_) && Same(localRotation, seenRotation_) &&
+        Same(localScale, seenScale_)) {
+        return;
+    }
+    // The same products, in the same order, as walking the hierarchy from the root each time.
+    if (parent != nullptr) {
+        world_ = parent->world_ * LocalMatrix();
+        worldRotation_ = parent->worldRotation_ * localRotation;
+        lossyScale_ = parent->lossyScale_ * localScale;
+    } else {
+        world_ = LocalMatrix();
+        worldRotation_ = localRotation;
+        lossyScale_ = localScale;
+    }
+    seenPosition_ = localPosition;
+    seenRotation_ = localRotation;
+    seenScale_ = localScale;
+    seenParent_ = parent;
+    seenParentVersion_ = parentVersion;
+    version_ = NextVersion();
+}
+
+std::uint64_t Transform::WorldVersion() const {
+    Refresh();
+    return version_;
+}
+
+const glm::mat4& Transform::InverseWorldMatrix() const {
+    Refresh();
+    if (inverseVersion_ != version_) {
+        inverseWorld_ = glm::inverse(world_);
+        inverseVersion_ = version_;
+    }
+    return inverseWorld_;
+}
+
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();
-    return parent != nullptr ? glm::vec3(parent->WorldMatrix() * glm::vec4(localPosition, 1.0f))
-                             : localPosition;
+    if (parent == nullptr) {
+        return localPosition;
+    }
+    parent->Refresh();
+    return glm::vec3(parent->world_ * glm::vec4(localPosition, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
     const Transform* parent = Parent();
     localPosition = parent != nullptr
-                        ? glm::vec3(glm::inverse(parent->WorldMatrix()) * glm::vec4(worldPosition, 1.0f))
+                        ? glm::vec3(parent->InverseWorldMatrix() * glm::vec4(worldPosition, 1.0f))
                         : worldPosition;
 }
 
 glm::quat Transform::Rotation() const {
     const Transform* parent = Parent();
-    return parent != nullptr ? parent->Rotation() * localRotation : localRotation;
+    if (parent == nullptr) {
+        return localRotation;
+    }
+    parent->Refresh();
+    return parent->worldRotation_ * localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
@@ -34,7 +102,11 @@ void Transform::SetRotation(const glm::quat& worldRotation) {
 
 glm::vec3 Transform::LossyScale() const {
     const Transform* parent = Parent();
-    return parent != nullptr ? parent->LossyScale() * localScale : localScale;
+    if (parent == nullptr) {
+        return localScale;
+    }
+    parent->Refresh();
+    return parent->lossyScale_ * localScale;
 }
 
 glm::vec3 Transform::Forward() const {
@@ -86,16 +158,17 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::WorldMatrix() const {
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    Refresh();
+    return world_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
-    return glm::vec3(WorldMatrix() * glm::vec4(localPoint, 1.0f));
+    Refresh();
+    return glm::vec3(world_ * glm::vec4(localPoint, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
-    return glm::vec3(glm::inverse(WorldMatrix()) * glm::vec4(worldPoint, 1.0f));
+    return glm::vec3(InverseWorldMatrix() * glm::vec4(worldPoint, 1.0f));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const {

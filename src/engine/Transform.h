@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -9,6 +10,8 @@ class GameObject;
 
 // Position, rotation and scale of an object relative to its parent.
 // World axes: x right, y up, z forward; a rotation of +90 degrees about y turns +z into +x.
+// World values are derived once and kept until a local value here or above, or the parent, changes; the
+// local fields are plain data, so every query compares them with what the kept values were made from.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -45,8 +48,27 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
     glm::vec3 TransformDirection(const glm::vec3& localDirection) const;
 
+    // Engine bookkeeping: changes whenever the world placement changes (never reused, never 0).
+    std::uint64_t WorldVersion() const;
+
 private:
+    // Brings the kept world values up to date with the local fields here and above.
+    void Refresh() const;
+    const glm::mat4& InverseWorldMatrix() const;
+
     GameObject* owner_;
+    // What the kept world values were derived from.
+    mutable glm::vec3 seenPosition_{0.0f};
+    mutable glm::quat seenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 seenScale_{1.0f};
+    mutable const Transform* seenParent_ = nullptr;
+    mutable std::uint64_t seenParentVersion_ = 0;
+    mutable std::uint64_t version_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 lossyScale_{1.0f};
+    mutable glm::mat4 inverseWorld_{1.0f};
+    mutable std::uint64_t inverseVersion_ = 0;
 };
 
 } // namespace engine
