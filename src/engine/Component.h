@@ -29,9 +29,11 @@ public:
     virtual void Awake() {}
     // Once, in the start phase of the first frame in which the component is active and enabled.
     virtual void Start() {}
-    virtual void Update() {}
+    // The base versions of Update and LateUpdate only note that they are not overridden, so that the scene
+    // stops calling them; an override never calls them.
+    virtual void Update() { updateOverridden = false; }
     // After every Update of the frame, and after timers, animators and physics.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { lateUpdateOverridden = false; }
     // Contact begin and end of a pair in which one collider is a trigger, delivered to both objects.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -72,6 +74,8 @@ public:
     bool started = false;
     bool startQueued = false;
     bool destroyed = false;
+    bool updateOverridden = true;
+    bool lateUpdateOverridden = true;
 
 private:
     GameObject* owner_ = nullptr;

@@ -167,6 +167,8 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    updaters_.push_back(&component);
+    lateUpdaters_.push_back(&component);
     AddIf(component, renderers_);
     AddIf(component, lights_);
     AddIf(component, cameras_);
@@ -247,7 +249,9 @@ void Scene::Tick(float deltaSeconds) {
 }
 
 void Scene::RunStarts() {
-    std::vector<Component*> batch;
+    // Starts queued by a Start wait for the next frame.
+    std::vector<Component*>& batch = startBatch_;
+    batch.clear();
     batch.swap(pendingStart_);
     for (Component* component : batch) {
         if (component->destroyed || component->started) {
@@ -266,12 +270,16 @@ void Scene::RunStarts() {
         component->startQueued = false;
         component->Start();
     }
+    batch.clear();
 }
 
 void Scene::RunUpdates(bool late) {
-    const std::size_t count = components_.size();
+    std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
+    // Components made during the loop join the list but have not started, so they wait for the next frame.
+    const std::size_t count = list.size();
+    bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
+        Component* component = list[i];
         if (component == nullptr || !component->started || component->destroyed || !component->enabled ||
             !component->gameObject().ActiveInHierarchy()) {
             continue;
@@ -281,6 +289,13 @@ void Scene::RunUpdates(bool late) {
         } else {
             component->Update();
         }
+        if (!(late ? component->lateUpdateOverridden : component->updateOverridden)) {
+            list[i] = nullptr;
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        std::erase(list, nullptr);
     }
 }
 
@@ -367,6 +382,9 @@ void Scene::Compact() {
     }
     dirty_ = false;
     std::erase(components_, nullptr);
+    const auto gone = [](const Component* component) { return component == nullptr || component->destroyed; };
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
     std::erase_if(pendingStart_, [](const Component* component) { return component->destroyed; });
     std::erase_if(objects_, [&](const auto& object) { return byId_.find(object->Id()) == byId_.end(); });
 }
@@ -388,6 +406,8 @@ void Scene::DestroyAll() {
         }
     }
     components_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     pendingAwake_.clear();
     pendingStart_.clear();
     removals_.clear();

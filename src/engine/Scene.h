@@ -134,6 +134,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;
+    // The components whose Update (LateUpdate) may be overridden, in creation order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> startBatch_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<PendingRemoval> removals_;

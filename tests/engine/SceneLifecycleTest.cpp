@@ -285,3 +285,92 @@ TEST_F(LifecycleTest, AwakeFinishesBeforeTheNextOneBegins) {
 }
 
 } // namespace
+
+namespace {
+
+class UpdateOnly : public Component {
+public:
+    UpdateOnly(std::string label, std::shared_ptr<std::vector<std::string>> log)
+        : label_(std::move(label)), log_(std::move(log)) {}
+    void Update() override { log_->push_back(label_ + ".Update"); }
+
+private:
+    std::string label_;
+    std::shared_ptr<std::vector<std::string>> log_;
+};
+
+class LateOnly : public Component {
+public:
+    LateOnly(std::string label, std::shared_ptr<std::vector<std::string>> log)
+        : label_(std::move(label)), log_(std::move(log)) {}
+    void LateUpdate() override { log_->push_back(label_ + ".LateUpdate"); }
+
+private:
+    std::string label_;
+    std::shared_ptr<std::vector<std::string>> log_;
+};
+
+// Activates its target from inside its first Update.
+class Activator : public Component {
+public:
+    explicit Activator(GameObject* target) : target_(target) {}
+    void Update() override {
+        if (target_ != nullptr) {
+            target_->SetActive(true);
+            target_ = nullptr;
+        }
+    }
+
+private:
+    GameObject* target_;
+};
+
+TEST_F(LifecycleTest, EachComponentGetsOnlyTheUpdatesItHasInCreationOrder) {
+    auto log = NewLog();
+    Load("Mixed", [&](Scene& s) {
+        s.CreateObject("a").AddComponent<UpdateOnly>("a", log);
+        s.CreateObject("plain").AddComponent<Component>();
+        s.CreateObject("b").AddComponent<LateOnly>("b", log);
+        s.CreateObject("c").AddComponent<Journal>("c", log);
+    });
+    Tick();
+    log->clear();
+    Tick(1.0f / 60.0f, 3);
+    const std::vector<std::string> frame{"a.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3; ++i) {
+        expected.insert(expected.end(), frame.begin(), frame.end());
+    }
+    EXPECT_EQ(*log, expected);
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesUntilEnabledAgain) {
+    auto log = NewLog();
+    Journal* journal = nullptr;
+    Load("Toggle", [&](Scene& s) { journal = &s.CreateObject("j").AddComponent<Journal>("j", log); });
+    Tick();
+    journal->enabled = false;
+    log->clear();
+    Tick(1.0f / 60.0f, 2);
+    EXPECT_TRUE(log->empty());
+    journal->enabled = true;
+    Tick();
+    EXPECT_EQ(*log, (std::vector<std::string>{"j.Update", "j.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectActivatedDuringUpdateStartsAndUpdatesInTheNextFrame) {
+    auto log = NewLog();
+    Load("Wake", [&](Scene& s) {
+        GameObject& sleeper = s.CreateObject("sleeper");
+        sleeper.AddComponent<Journal>("sleeper", log);
+        sleeper.SetActive(false);
+        s.CreateObject("waker").AddComponent<Activator>(&sleeper);
+    });
+    Tick();
+    EXPECT_EQ(*log, (std::vector<std::string>{"sleeper.Awake"}));
+    log->clear();
+    Tick();
+    EXPECT_EQ(*log, (std::vector<std::string>{"sleeper.Start", "sleeper.Update", "sleeper.LateUpdate"}));
+}
+
+} // namespace
