@@ -169,6 +169,28 @@ TEST_F(SceneScreens, KeysMoveTheHeroAndPressTheRunButtons) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"BtnCast", "BtnHealthPotion", "BtnManaPotion"}));
 }
 
+TEST_F(SceneScreens, EscapeClosesTheSettingsAndTheShop) {
+    const auto escape = [this] {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.sym = SDLK_ESCAPE;
+            event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            SDL_PushEvent(&event);
+        }
+        Frames(3);
+    };
+    for (const auto& [opener, panel] :
+         {std::pair{"BtnSettings", "SettingsPanel"}, {"BtnShop", "ShopPanel"}}) {
+        ASSERT_TRUE(LoopBot::ClickWidget(Scene(), opener));
+        Frames(3);
+        ASSERT_TRUE(LoopBot::IsVisible(Scene(), panel)) << panel;
+        escape();
+        EXPECT_FALSE(LoopBot::IsVisible(Scene(), panel)) << panel;
+        EXPECT_TRUE(LoopBot::IsVisible(Scene(), "BtnSettings")) << "back in the normal view after " << panel;
+    }
+}
+
 TEST_F(SceneScreens, ACryptRunIsAnArenaWithItsInterface) {
     engine::SceneManager::LoadScene("GameZone");
     Frames(60 * 12);
