@@ -583,19 +583,21 @@ private:
                  at);
         }
         auto object = New<ClassObject>(std::move(info), arena_);
+        // The slot keeps the object; moving into it spares a count up and down per object.
+        ClassObject& target = *object;
         std::uint32_t owner = kNone;
         if (topLevel || id > 0) {
             if (!topLevel) {
                 AddEdge(id, at);
             }
-            slot = Value::Ref(object);
             owner = Register(id, object, at);
+            slot = Value::Ref(std::move(object));
         } else {
-            slot = Value::Nest(object);
+            slot = Value::Nest(std::move(object));
         }
         OwnerScope scope(*this, owner);
-        const auto& members = object->Info().members;
-        auto& values = object->Values();
+        const auto& members = target.Info().members;
+        auto& values = target.Values();
         for (std::size_t i = 0; i < members.size(); ++i) {
             ReadMember(members[i].type, values[i]);
         }
@@ -627,9 +629,11 @@ private:
         if (!topLevel) {
             AddEdge(id, at);
         }
-        slot = Value::Ref(array);
-        OwnerScope scope(*this, Register(id, array, at));
-        ReadElements(*array, static_cast<std::size_t>(length));
+        ArrayObject& target = *array;
+        const std::uint32_t owner = Register(id, array, at);
+        slot = Value::Ref(std::move(array));
+        OwnerScope scope(*this, owner);
+        ReadElements(target, static_cast<std::size_t>(length));
     }
 
     // Null runs let an object array be far longer than its bytes (five bytes for any run), so
