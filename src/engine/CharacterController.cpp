@@ -25,15 +25,24 @@ glm::vec3 CharacterController::Move(const glm::vec3& delta) {
     const glm::vec3 start = t.Position();
     t.SetPosition(start + delta);
     grounded_ = false;
+    // Nothing but this body moves while it is pushed out, so the solid volumes are gathered once; only those
+    // that hang below this object follow it.
+    solids_.clear();
+    for (Collider* other : scene().Colliders()) {
+        if (other == this || other->isTrigger || &other->gameObject() == &gameObject() ||
+            !PhysicsWorld::Participates(*other)) {
+            continue;
+        }
+        solids_.push_back({other, other->WorldShape(), Below(other->gameObject())});
+    }
     for (int iteration = 0; iteration < PushIterations; ++iteration) {
         const ColliderShape self = WorldShape();
         glm::vec3 total(0.0f);
-        for (Collider* other : scene().Colliders()) {
-            if (other == this || other->isTrigger || &other->gameObject() == &gameObject() ||
-                !PhysicsWorld::Participates(*other)) {
-                continue;
+        for (Solid& solid : solids_) {
+            if (solid.follows && iteration > 0) {
+                solid.shape = solid.collider->WorldShape();
             }
-            const ColliderShape shape = other->WorldShape();
+            const ColliderShape& shape = solid.shape;
             if (!self.BoundsOverlap(shape)) {
                 continue;
             }
@@ -54,6 +63,15 @@ glm::vec3 CharacterController::Move(const glm::vec3& delta) {
     const float dt = Time::DeltaTime();
     velocity_ = dt > 0.0f ? moved / dt : glm::vec3(0.0f);
     return moved;
+}
+
+bool CharacterController::Below(const GameObject& object) const {
+    for (const GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) {
+        if (up == &gameObject()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CharacterController::SimpleMove(const glm::vec3& velocity) {

@@ -2,6 +2,8 @@
 
 #include "engine/CapsuleCollider.h"
 
+#include <vector>
+
 namespace engine {
 
 // A character body: an upright capsule that moves at once, slides along non-trigger colliders ("walls")
@@ -25,6 +27,15 @@ public:
     glm::vec3 Velocity() const { return velocity_; }
 
 private:
+    struct Solid {
+        Collider* collider;
+        ColliderShape shape;
+        bool follows; // on a child of this object, so it moves with the body
+    };
+
+    bool Below(const GameObject& object) const;
+
+    std::vector<Solid> solids_;
     bool grounded_ = false;
     float verticalSpeed_ = 0.0f;
     glm::vec3 velocity_{0.0f};

@@ -22,6 +22,51 @@ glm::vec3 ToLocal(const ColliderShape& box, const glm::vec3& point) {
     return glm::inverse(box.rotation) * (point - box.center);
 }
 
+// Far enough from overflow that every sum and square of the segment search stays finite.
+bool Modest(const glm::vec3& v) {
+    constexpr float Limit = 1e18f;
+    return std::abs(v.x) < Limit && std::abs(v.y) < Limit && std::abs(v.z) < Limit;
+}
+
+// Turning by an exact identity only flips the signs of zeros, which no squared distance can see.
+bool Unturned(const ColliderShape& box) {
+    return box.rotation.w == 1.0f && box.rotation.x == 0.0f && box.rotation.y == 0.0f &&
+           box.rotation.z == 0.0f;
+}
+
+// The ternary search for the segment parameter that minimises `distance`.
+template <typename Distance> float NearestParameter(Distance distance) {
+    float low = 0.0f;
+    float high = 1.0f;
+    for (int step = 0; step < SegmentSearchSteps; ++step) {
+        const float m1 = low + (high - low) / 3.0f;
+        const float m2 = high - (high - low) / 3.0f;
+        if (distance(m1) <= distance(m2)) {
+            high = m2;
+        } else {
+            low = m1;
+        }
+    }
+    return 0.5f * (low + high);
+}
+
+// A box with its inverse rotation worked out once, for the searches that ask for many closest points.
+class BoxFrame {
+public:
+    explicit BoxFrame(const ColliderShape& box) : box_(box), inverse_(glm::inverse(box.rotation)) {}
+
+    // As Geometry::ClosestPointOnBox, step for step.
+    glm::vec3 ClosestPoint(const glm::vec3& point) const {
+        const glm::vec3 local =
+            glm::clamp(inverse_ * (point - box_.center), -box_.halfExtents, box_.halfExtents);
+        return box_.center + box_.rotation * local;
+    }
+
+private:
+    const ColliderShape& box_;
+    glm::quat inverse_;
+};
+
 glm::vec3 BoxNormalAt(const ColliderShape& box, const glm::vec3& point) {
     const glm::vec3 local = ToLocal(box, point);
     int axis = 0;
@@ -95,23 +140,22 @@ glm::vec3 Geometry::SegmentPointNearestBox(const ColliderShape& box, const glm::
     if (glm::dot(b - a, b - a) < Tiny) {
         return a;
     }
-    const auto distance = [&](float t) {
-        const glm::vec3 p = a + (b - a) * t;
-        const glm::vec3 q = ClosestPointOnBox(box, p);
-        return glm::dot(p - q, p - q);
-    };
-    float low = 0.0f;
-    float high = 1.0f;
-    for (int step = 0; step < SegmentSearchSteps; ++step) {
-        const float m1 = low + (high - low) / 3.0f;
-        const float m2 = high - (high - low) / 3.0f;
-        if (distance(m1) <= distance(m2)) {
-            high = m2;
-        } else {
-            low = m1;
-        }
+    const glm::vec3 ab = b - a;
+    if (Unturned(box) && Modest(a) && Modest(b) && Modest(box.center) && Modest(box.halfExtents)) {
+        // Floors and walls: the same distances, so the same steps, without turning into the box and back.
+        return a + ab * NearestParameter([&](float t) {
+                       const glm::vec3 p = a + ab * t;
+                       const glm::vec3 q =
+                           box.center + glm::clamp(p - box.center, -box.halfExtents, box.halfExtents);
+                       return glm::dot(p - q, p - q);
+                   });
     }
-    return a + (b - a) * (0.5f * (low + high));
+    const BoxFrame frame(box);
+    return a + ab * NearestParameter([&](float t) {
+                   const glm::vec3 p = a + ab * t;
+                   const glm::vec3 q = frame.ClosestPoint(p);
+                   return glm::dot(p - q, p - q);
+               });
 }
 
 bool Geometry::BoxesOverlap(const ColliderShape& a, const ColliderShape& b) {

@@ -78,10 +78,14 @@ void PhysicsWorld::Step(Scene& scene, float deltaSeconds) {
 void PhysicsWorld::FindOverlaps(const Scene& scene) {
     live_.clear();
     shapes_.clear();
+    triggers_.clear();
+    owners_.clear();
     for (Collider* collider : scene.Colliders()) {
         if (Participates(*collider)) {
             live_.push_back(collider);
             shapes_.push_back(collider->WorldShape());
+            triggers_.push_back(collider->isTrigger ? 1 : 0);
+            owners_.push_back(&collider->gameObject());
         }
     }
     current_.clear();
@@ -89,7 +93,10 @@ void PhysicsWorld::FindOverlaps(const Scene& scene) {
         // Few colliders: every pair in registration order, already sorted by key.
         for (std::size_t i = 0; i < live_.size(); ++i) {
             for (std::size_t j = i + 1; j < live_.size(); ++j) {
-                TestPair(i, j);
+                if ((triggers_[i] | triggers_[j]) != 0 && owners_[i] != owners_[j] &&
+                    shapes_[i].BoundsOverlap(shapes_[j])) {
+                    TestPair(i, j);
+                }
             }
         }
         return;

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Scene;
 
 // The scene's physics phase and queries; internal to the engine.
@@ -56,6 +57,9 @@ private:
     std::vector<Contact> begun_;
     std::vector<ColliderShape> shapes_;
     std::vector<Collider*> live_;
+    // Per live collider, what rules a pair out before any geometry.
+    std::vector<std::uint8_t> triggers_;
+    std::vector<const GameObject*> owners_;
     std::vector<std::size_t> order_;
 };
 

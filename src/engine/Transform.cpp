@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 
 #include <atomic>
-#include <cstring>
+#include <bit>
 
 namespace engine {
 
@@ -14,9 +14,17 @@ std::uint64_t NextVersion() {
     return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+std::uint32_t Differ(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b);
+}
+
 // Bitwise, so that -0 and +0 (or two NaNs) never count as the same input.
-template <typename T> bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+bool Same(const glm::vec3& a, const glm::vec3& b) {
+    return (Differ(a.x, b.x) | Differ(a.y, b.y) | Differ(a.z, b.z)) == 0;
+}
+
+bool Same(const glm::quat& a, const glm::quat& b) {
+    return (Differ(a.x, b.x) | Differ(a.y, b.y) | Differ(a.z, b.z) | Differ(a.w, b.w)) == 0;
 }
 
 } // namespace

@@ -248,6 +248,21 @@ TEST_F(PhysicsTest, CharacterFallsOntoTheFloorAndStopsAtAWall) {
     EXPECT_NEAR(hero.transform().Position().y, 1.0f, 0.02f);
 }
 
+TEST_F(PhysicsTest, SolidOnTheCharactersOwnChildIsPushedAgainstEveryStep) {
+    Load("Carried", [](Scene& s) {
+        GameObject& hero = s.CreateObject("hero");
+        hero.AddComponent<CharacterController>();
+        // Overlaps the body by 0.1 and moves with it, so every push-out step meets it again.
+        GameObject& shield = s.CreateObject("shield", &hero);
+        shield.transform().localPosition = {0.9f, 0, 0};
+        shield.AddComponent<BoxCollider>();
+    });
+    auto& hero = *SceneManager::Current()->FindObjectOfType<CharacterController>();
+    const glm::vec3 moved = hero.Move(glm::vec3(0.0f));
+    EXPECT_NEAR(moved.x, -0.4f, 1e-4f);
+    EXPECT_NEAR(hero.transform().Position().x, -0.4f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, RigidBodyMoveLandsInThePhysicsPhase) {
     glm::vec3 seenInLateUpdate{0};
     struct Mover : Component {
