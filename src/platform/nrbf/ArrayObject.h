@@ -26,6 +26,7 @@ public:
     Shape GetShape() const { return shape_; }
     const TypeInfo& ElementType() const { return elementType_; }
 
+    // As ClassObject::Values: elements read from a stream live in the graph's arena.
     std::pmr::vector<Value>& Elements() { return elements_; }
     const std::pmr::vector<Value>& Elements() const { return elements_; }
 

@@ -20,6 +20,8 @@ public:
     const ClassInfo& Info() const { return *info_; }
     const std::shared_ptr<const ClassInfo>& SharedInfo() const { return info_; }
 
+    // A graph the reader made keeps its values in its arena: copy them, rather than move them, out of
+    // an object that may go before the vector does.
     std::pmr::vector<Value>& Values() { return values_; }
     const std::pmr::vector<Value>& Values() const { return values_; }
 
