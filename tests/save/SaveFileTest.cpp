@@ -29,12 +29,12 @@ TEST(SaveFileBytes, PlatformFileReadsAsTheNewRecordAndSavesBackUnchanged) {
     EXPECT_EQ(SaveFile::Write(*saved.player, saved.library), bytes);
 }
 
-TEST(SaveFileBytes, NewFilesCarryTheGamesLibrary) {
+TEST(SaveFileBytes, NewFilesCarryTheGamesLibraryWhichThePlatformLoadsByItself) {
     const auto bytes = SaveFile::Write(PlayedPlayer());
     EXPECT_EQ(SaveFile::Read(bytes).library,
-              "SpellCryptModel, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
-    const std::string text(bytes.begin(), bytes.end());
-    EXPECT_EQ(text.find("GameModel"), std::string::npos);
+              "GameModel, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    EXPECT_EQ(SaveFile::Write(NewPlayer()), ReadBytes(DataFile("new.pj")))
+        << "a new record as the platform writes it";
 }
 
 TEST(SaveFileRoundTrip, SeededRandomRecordsComeBackFieldForFieldAndByteForByte) {

@@ -10,8 +10,9 @@ class StoredTypes {
 public:
     StoredTypes() = delete;
 
-    // The library name this game writes into a new save file.
-    static constexpr std::string_view GameLibrary = "SpellCryptModel";
+    // The library name this game writes into a new save file: the one the platform's own build of
+    // the stored classes carries, so the platform loads our saves without being told a new name.
+    static constexpr std::string_view GameLibrary = "GameModel";
     // The name the platform's serializer writes when the stored classes are built as its own library.
     static constexpr std::string_view ReferenceLibrary = "GameModel";
 
