@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config clang libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libglm-dev libstb-dev fonts-dejavu-core
-  nlohmann-json3-dev libcli11-dev mono-mcs mono-runtime clang-format)
+  nlohmann-json3-dev libcli11-dev mono-mcs mono-runtime clang-format libclang-rt-14-dev
+  libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
