@@ -164,8 +164,8 @@ TEST(NrbfReader, ReadsEveryPrimitiveTypeOfTheFormat) {
     const auto root = Reader::Read(s.Bytes());
     const auto& elements = AsArray(root).Elements();
     EXPECT_EQ(static_cast<int>(elements[2].primitive.type), 3);
-    EXPECT_EQ(elements[2].primitive.text, "\xc3\xb1");
-    EXPECT_EQ(elements[3].primitive.text, "1.5");
+    EXPECT_EQ(elements[2].primitive.Text(), "\xc3\xb1");
+    EXPECT_EQ(elements[3].primitive.Text(), "1.5");
     EXPECT_EQ(elements[4].primitive.bits, 0x3ff0000000000000ull);
     EXPECT_EQ(Writer::Write(*root), s.Bytes());
 }

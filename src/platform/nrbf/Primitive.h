@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/nrbf/PrimitiveText.h"
 #include "platform/nrbf/PrimitiveType.h"
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace platform::nrbf {
 
@@ -12,7 +13,7 @@ namespace platform::nrbf {
 struct Primitive {
     PrimitiveType type = PrimitiveType::Int32;
     std::uint64_t bits = 0;
-    std::string text;
+    PrimitiveText text;
 
     static Primitive Int32(std::int32_t value);
     static Primitive Boolean(bool value);
@@ -20,6 +21,8 @@ struct Primitive {
     // Throw std::logic_error when the value is of another type.
     std::int32_t AsInt32() const;
     bool AsBoolean() const;
+
+    std::string_view Text() const { return text.View(); }
 
     bool operator==(const Primitive& other) const = default;
 };

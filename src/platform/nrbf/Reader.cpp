@@ -297,9 +297,9 @@ private:
         if (IsFixedSize(type)) {
             value.bits = Bits(MinimumSize(type), "primitive value");
         } else if (type == PrimitiveType::Decimal) {
-            value.text = String("decimal value");
+            value.text = PrimitiveText(String("decimal value"));
         } else {
-            value.text = ReadChar();
+            value.text = PrimitiveText(ReadChar());
         }
     }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -96,7 +97,7 @@ private:
 
     void I32(std::int32_t value) { Bits(static_cast<std::uint32_t>(value), 4); }
 
-    void String(const std::string& text) {
+    void String(std::string_view text) {
         std::uint32_t length = static_cast<std::uint32_t>(text.size());
         while (length >= 0x80) {
             out_.push_back(static_cast<std::uint8_t>(length | 0x80));
@@ -111,9 +112,10 @@ private:
         if (size > 0) {
             Bits(value.bits, size);
         } else if (value.type == PrimitiveType::Decimal) {
-            String(value.text);
+            String(value.Text());
         } else {
-            out_.insert(out_.end(), value.text.begin(), value.text.end());
+            const std::string_view text = value.Text();
+            out_.insert(out_.end(), text.begin(), text.end());
         }
     }
 
