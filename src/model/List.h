@@ -24,6 +24,9 @@ public:
         ++Version;
     }
 
+    // Room for `count` elements without regrowing; the platform's bookkeeping stays as it is.
+    void Reserve(int count) { items_.reserve(count > 0 ? static_cast<std::size_t>(count) : 0); }
+
     int Count() const { return static_cast<int>(items_.size()); }
     bool Empty() const { return items_.empty(); }
 

@@ -51,6 +51,9 @@ public:
     }
     const V& At(const K& key) const { return const_cast<Map*>(this)->At(key); }
 
+    // Room for `count` entries without regrowing; the platform's bookkeeping stays as it is.
+    void Reserve(int count) { entries_.reserve(count > 0 ? static_cast<std::size_t>(count) : 0); }
+
     bool ContainsKey(const K& key) const { return const_cast<Map*>(this)->Find(key) != nullptr; }
     int Count() const { return static_cast<int>(entries_.size()); }
     bool Empty() const { return entries_.empty(); }

@@ -6,6 +6,7 @@
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/StringObject.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ using platform::nrbf::StringObject;
 using platform::nrbf::Value;
 
 constexpr std::string_view kModel = "Assets.Scriptts.Models.";
+// Lists and maps reserve up to this many entries: null runs make claimed counts cheap to inflate.
+constexpr int kMostReserved = 1024;
 
 // Where a value sits in the record, spelled out only when something is wrong with it.
 struct Where {
@@ -265,6 +268,7 @@ private:
                  "_size " + std::to_string(size) + " does not fit an array of " + std::to_string(capacity));
         }
         List<T> list;
+        list.Reserve(std::min(size, kMostReserved));
         for (int i = 0; i < size; ++i) {
             const Value& entry = items.Elements()[static_cast<std::size_t>(i)];
             if (entry.IsNull()) {
@@ -292,6 +296,7 @@ private:
         }
         if (pairsValue) {
             const ArrayObject& pairs = ArrayIn(*pairsValue, where.Member("KeyValuePairs"));
+            map.Reserve(static_cast<int>(std::min<std::size_t>(pairs.Elements().size(), kMostReserved)));
             for (std::size_t i = 0; i < pairs.Elements().size(); ++i) {
                 const Where at = where.At(static_cast<int>(i));
                 const Value& entry = pairs.Elements()[i];
