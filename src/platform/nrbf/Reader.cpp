@@ -7,6 +7,7 @@
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/FormatError.h"
 #include "platform/nrbf/IdTable.h"
+#include "platform/nrbf/PrimitiveType.h"
 #include "platform/nrbf/RecordType.h"
 #include "platform/nrbf/StringObject.h"
 
@@ -64,29 +65,8 @@ std::string Hex(unsigned value) {
     return std::string("0x") + digits[(value >> 4) & 15] + digits[value & 15];
 }
 
-// Bytes a primitive takes at least; Char and Decimal are variable.
-std::size_t MinimumSize(PrimitiveType type) {
-    switch (type) {
-    case PrimitiveType::Int16:
-    case PrimitiveType::UInt16:
-        return 2;
-    case PrimitiveType::Int32:
-    case PrimitiveType::UInt32:
-    case PrimitiveType::Single:
-        return 4;
-    case PrimitiveType::Int64:
-    case PrimitiveType::UInt64:
-    case PrimitiveType::Double:
-    case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime:
-        return 8;
-    default:
-        return 1;
-    }
-}
-
 bool IsFixedSize(PrimitiveType type) {
-    return type != PrimitiveType::Char && type != PrimitiveType::Decimal;
+    return FixedSize(type) != 0;
 }
 
 class Parser {

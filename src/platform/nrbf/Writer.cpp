@@ -3,6 +3,7 @@
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/IdTable.h"
+#include "platform/nrbf/PrimitiveType.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/RecordType.h"
 #include "platform/nrbf/StringObject.h"
@@ -18,29 +19,6 @@
 namespace platform::nrbf {
 
 namespace {
-
-std::size_t FixedSize(PrimitiveType type) {
-    switch (type) {
-    case PrimitiveType::Int16:
-    case PrimitiveType::UInt16:
-        return 2;
-    case PrimitiveType::Int32:
-    case PrimitiveType::UInt32:
-    case PrimitiveType::Single:
-        return 4;
-    case PrimitiveType::Int64:
-    case PrimitiveType::UInt64:
-    case PrimitiveType::Double:
-    case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime:
-        return 8;
-    case PrimitiveType::Char:
-    case PrimitiveType::Decimal:
-        return 0;
-    default:
-        return 1;
-    }
-}
 
 struct CachedClass {
     std::int32_t id;
