@@ -6,12 +6,9 @@
 #include "engine/SceneManager.h"
 #include "frontend/DemoScene.h"
 #include "frontend/GameLoop.h"
-
-#ifdef SPELLCRYPT_WITH_SCENES
 #include "model/GameManager.h"
 #include "run/spawnerManager.h"
 #include "scenes/SceneRegistry.h"
-#endif
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -66,7 +63,6 @@ void CryptFrameWithTickingClock(benchmark::State& state) {
 }
 BENCHMARK(CryptFrameWithTickingClock)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
-#ifdef SPELLCRYPT_WITH_SCENES
 // The real crypt scene with its spawners made to fill it to the 15-monster cap; drawn only, so the
 // monsters stand where they appeared and the run never ends under the benchmark.
 void GameZoneFrame(benchmark::State& state) {
@@ -106,7 +102,6 @@ void GameZoneFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(GameZoneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-#endif
 
 } // namespace
 

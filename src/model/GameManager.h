@@ -8,9 +8,9 @@
 #include "model/MonsterTypes.h"
 #include "model/ObjectHandle.h"
 #include "model/Player.h"
+#include "model/Word.h"
 #include "model/Zone.h"
 #include "model/ZoneTypes.h"
-#include "texts/table/Word.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,11 @@
 #include "engine/SceneManager.h"
 #include "frontend/DemoScene.h"
 #include "frontend/GameLoop.h"
+#include "model/DataManagement.h"
+#include "model/GameManager.h"
 #include "platform/Random.h"
+#include "scenes/LoopBot.h"
+#include "scenes/SceneRegistry.h"
 
 #include <chrono>
 #include <filesystem>
@@ -12,46 +16,25 @@
 #include <memory>
 #include <sys/resource.h>
 
-#ifdef SPELLCRYPT_WITH_SCENES
-#include "model/DataManagement.h"
-#include "model/GameManager.h"
-#include "scenes/LoopBot.h"
-#include "scenes/SceneRegistry.h"
-#endif
-
 namespace {
 
 using Assets::Scriptts::Models::DataManagement;
 using Assets::Scriptts::Models::GameManager;
 
-bool HasScenes() {
-#ifdef SPELLCRYPT_WITH_SCENES
-    return true;
-#else
-    return false;
-#endif
-}
-
 void SaveIfLoaded() {
-#ifdef SPELLCRYPT_WITH_SCENES
     // Before the first scene has entered the model there is nothing of the player's to keep.
     if (GameManager::Player != nullptr && !GameManager::DataPath.empty()) {
         DataManagement::SaveData();
     }
-#endif
 }
 
 std::string FirstScene(bool demo) {
-    if (demo || !HasScenes()) {
+    if (demo) {
         frontend::DemoScene::Register();
         return frontend::DemoScene::Name;
     }
-#ifdef SPELLCRYPT_WITH_SCENES
     RegisterScenes();
     return RestZoneSceneName;
-#else
-    return frontend::DemoScene::Name;
-#endif
 }
 
 long PeakMemoryKb() {
@@ -100,19 +83,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool firstStart = !std::filesystem::exists(loop.DataDirectory() + "player.pj");
-#ifdef SPELLCRYPT_WITH_SCENES
     std::unique_ptr<LoopBot> bot;
     if (options.autoplay && !options.demo) {
         bot =
             std::make_unique<LoopBot>([](const std::string& line) { std::cerr << "bot: " << line << '\n'; });
     }
-#endif
     engine::SceneManager::LoadScene(FirstScene(options.demo));
-#ifdef SPELLCRYPT_WITH_SCENES
     if (bot) {
         loop.SetBeforeTick([&bot](float dt) { bot->Step(dt); });
     }
-#endif
     loop.SetHint(firstStart && !options.autoplay && options.frames <= 0);
     const auto started = std::chrono::steady_clock::now();
     loop.Run();
@@ -122,12 +101,10 @@ int main(int argc, char** argv) {
         std::cerr << "spellcrypt: " << error << '\n';
         status = 1;
     }
-#ifdef SPELLCRYPT_WITH_SCENES
     if (bot && bot->Failed()) {
         std::cerr << "spellcrypt: the bot failed: " << bot->Failure() << '\n';
         status = 2;
     }
-#endif
     if (options.stats) {
         PrintStats(loop, seconds);
     }
