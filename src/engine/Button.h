@@ -2,6 +2,7 @@
 
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
+#include "engine/ControlAction.h"
 
 namespace engine {
 
@@ -10,6 +11,10 @@ class Button : public Component {
 public:
     bool interactable = true;
     Callbacks<> onClick;
+    // The key or pad button that presses it (None: only a pointer does).
+    ControlAction action = ControlAction::None;
+    // When set, the action applies only while this object shows (a toggle that also closes what it opened).
+    const GameObject* actionWhileShown = nullptr;
 
     // Runs onClick in order when interactable and active; returns whether it did.
     bool Click();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ControlAction.h"
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,8 @@ class Joystick : public Component {
 public:
     float handleRange = 1.0f;
     float deadZone = 0.0f;
+    // Which of the devices' sticks drives it (set by the scene).
+    StickRole role = StickRole::None;
 
     float Horizontal() const;
     float Vertical() const;

@@ -54,11 +54,13 @@ engine::Label& Text(engine::Scene& scene, engine::GameObject* parent, const std:
 
 engine::Button& PictureButton(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                               const glm::vec2& anchor, const glm::vec2& position, float side,
-                              const std::string& sprite) {
+                              engine::PictureId picture, engine::ControlAction action) {
     engine::GameObject& object = Widget(scene, parent, name, anchor, position, {side, side}).gameObject();
     auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    return object.AddComponent<engine::Button>();
+    image.picture = picture;
+    auto& button = object.AddComponent<engine::Button>();
+    button.action = action;
+    return button;
 }
 
 void Room(engine::Scene& scene) {
@@ -146,14 +148,19 @@ void Interface(engine::Scene& scene) {
         engine::TextAlignment::MiddleLeft;
     Text(scene, &ui, "Notice", {0.5f, 0.0f}, {0, 90}, {700, 40}, "¡Atención! ¿Listo? Año, niño, señal", 28.0f)
         .color = {1.0f, 0.85f, 0.4f, 1.0f};
-    PictureButton(scene, &ui, "BtnShoot", {1, 1}, {-60, -60}, 170, "cast");
-    PictureButton(scene, &ui, "BtnHealthPotion", {1, 1}, {-250, -50}, 96, "healthPotion");
-    PictureButton(scene, &ui, "BtnManaPotion", {1, 1}, {-60, -250}, 96, "manaPotion");
+    PictureButton(scene, &ui, "BtnShoot", {1, 1}, {-60, -60}, 170, engine::PictureId::Cast,
+                  engine::ControlAction::Cast);
+    PictureButton(scene, &ui, "BtnHealthPotion", {1, 1}, {-250, -50}, 96, engine::PictureId::HealthPotion,
+                  engine::ControlAction::HealthPotion);
+    PictureButton(scene, &ui, "BtnManaPotion", {1, 1}, {-60, -250}, 96, engine::PictureId::ManaPotion,
+                  engine::ControlAction::ManaPotion);
     Text(scene, &ui, "HealthCount", {1, 1}, {-250, -50}, {40, 30}, "3", 22.0f);
-    PictureButton(scene, &ui, "BtnBack", {1, 0}, {-40, 30}, 70, "back");
+    PictureButton(scene, &ui, "BtnBack", {1, 0}, {-40, 30}, 70, engine::PictureId::Back,
+                  engine::ControlAction::Back);
     Widget(scene, &ui, "MoveStick", {0, 1}, {60, -60}, {220, 220})
         .gameObject()
-        .AddComponent<engine::Joystick>();
+        .AddComponent<engine::Joystick>()
+        .role = engine::StickRole::Move;
     auto& sound = Widget(scene, &ui, "SoundToggle", {1, 0}, {-130, 30}, {60, 60}).gameObject();
     sound.AddComponent<engine::Toggle>().SetIsOnWithoutNotify(true);
 }

@@ -114,7 +114,7 @@ void GameLoop::MatchRendererThreads() {
 }
 
 void GameLoop::SetWindowIcon() {
-    const IconCanvas icon = IconPainter::Paint("cast", 64);
+    const IconCanvas icon = IconPainter::Paint(engine::PictureId::Cast, 64);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.Pixels().data()),
                                                               64, 64, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface != nullptr) {

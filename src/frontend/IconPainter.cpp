@@ -1,6 +1,5 @@
 #include "frontend/IconPainter.h"
 
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <glm/gtc/constants.hpp>
@@ -273,197 +272,80 @@ void Sound(IconCanvas& c) {
     c.Box({0.36f, 0.1f}, {0.5f, 0.9f}, 0.0f, white);
 }
 
-// Longest id first wins when one contains another ("manapotion" before "mana").
-const std::vector<std::pair<std::string, Painter>>& Pictures() {
-    static const std::vector<std::pair<std::string, Painter>> pictures = [] {
-        std::vector<std::pair<std::string, Painter>> table = {
-            {"healthpotion",
-             [](IconCanvas& c) {
-                 Bottle(c, {0.85f, 0.1f, 0.12f, 1.0f});
-             }},
-            {"manapotion",
-             [](IconCanvas& c) {
-                 Bottle(c, {0.15f, 0.35f, 0.95f, 1.0f});
-             }},
-            {"potion",
-             [](IconCanvas& c) {
-                 Bottle(c, {0.6f, 0.2f, 0.8f, 1.0f});
-             }},
-            {"elementalrock",
-             [](IconCanvas& c) {
-                 Rock(c, {0.55f, 0.25f, 0.12f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f});
-             }},
-            {"spectralrock",
-             [](IconCanvas& c) {
-                 Rock(c, {0.32f, 0.25f, 0.5f, 1.0f}, {0.5f, 0.95f, 1.0f, 1.0f});
-             }},
-            {"rock",
-             [](IconCanvas& c) {
-                 Rock(c, {0.45f, 0.45f, 0.45f, 1.0f}, {0.7f, 0.7f, 0.7f, 1.0f});
-             }},
-            {"luminicgem",
-             [](IconCanvas& c) {
-                 Gem(c, {1.0f, 0.85f, 0.2f, 1.0f});
-             }},
-            {"gem",
-             [](IconCanvas& c) {
-                 Gem(c, {0.3f, 0.9f, 0.5f, 1.0f});
-             }},
-            {"deadeye", Eye},
-            {"eye", Eye},
-            {"bonepart", Bone},
-            {"bone", Bone},
-            {"spectralfeather", Feather},
-            {"feather", Feather},
-            {"coin", Coin},
-            {"chest", Chest},
-            {"loot", Chest},
-            {"alchemy", Flask},
-            {"flask", Flask},
-            {"craft", Flask},
-            {"diary", Book},
-            {"book", Book},
-            {"map", Map},
-            {"zone", Map},
-            {"talent", Tree},
-            {"tree", Tree},
-            {"settings", Gear},
-            {"config", Gear},
-            {"gear", Gear},
-            {"back", Arrow},
-            {"return", Arrow},
-            {"arrow", Arrow},
-            {"close", Cross},
-            {"exit", Cross},
-            {"shopclose", Bag},
-            {"shopopen", Cross},
-            {"shop", Bag},
-            {"bag", Bag},
-            {"cast", Spark},
-            {"shoot", Spark},
-            {"spell", Spark},
-            {"attack", Spark},
-            {"health",
-             [](IconCanvas& c) {
-                 Heart(c, {0.85f, 0.1f, 0.15f, 1.0f});
-             }},
-            {"heart",
-             [](IconCanvas& c) {
-                 Heart(c, {0.85f, 0.1f, 0.15f, 1.0f});
-             }},
-            {"mana",
-             [](IconCanvas& c) {
-                 Gem(c, {0.2f, 0.4f, 1.0f, 1.0f});
-             }},
-            {"armor", Shield},
-            {"shield", Shield},
-            {"block", Shield},
-            {"skull", Skull},
-            {"monster", Skull},
-            {"death", Skull},
-            {"lock", Lock},
-            {"defaultcraftimage", Slot},
-            {"empty", Slot},
-            {"slot", Slot},
-            {"plus", Plus},
-            {"add", Plus},
-            {"max", Plus},
-            {"minus", Minus},
-            {"subtract", Minus},
-            {"sound", Sound},
-        };
-        std::stable_sort(table.begin(), table.end(),
-                         [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-        return table;
-    }();
+using engine::PictureId;
+
+// Every picture id has its painter; a test holds the table complete.
+const std::vector<std::pair<PictureId, Painter>>& Pictures() {
+    static const std::vector<std::pair<PictureId, Painter>> pictures = {
+        {PictureId::HealthPotion,
+         [](IconCanvas& c) {
+             Bottle(c, {0.85f, 0.1f, 0.12f, 1.0f});
+         }},
+        {PictureId::ManaPotion,
+         [](IconCanvas& c) {
+             Bottle(c, {0.15f, 0.35f, 0.95f, 1.0f});
+         }},
+        {PictureId::ElementalRock,
+         [](IconCanvas& c) {
+             Rock(c, {0.55f, 0.25f, 0.12f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f});
+         }},
+        {PictureId::SpectralRock,
+         [](IconCanvas& c) {
+             Rock(c, {0.32f, 0.25f, 0.5f, 1.0f}, {0.5f, 0.95f, 1.0f, 1.0f});
+         }},
+        {PictureId::LuminicGem,
+         [](IconCanvas& c) {
+             Gem(c, {1.0f, 0.85f, 0.2f, 1.0f});
+         }},
+        {PictureId::DeadEye, Eye},
+        {PictureId::BonePart, Bone},
+        {PictureId::SpectralFeather, Feather},
+        {PictureId::Coin, Coin},
+        {PictureId::Chest, Chest},
+        {PictureId::Flask, Flask},
+        {PictureId::Book, Book},
+        {PictureId::Map, Map},
+        {PictureId::Talent, Tree},
+        {PictureId::Gear, Gear},
+        {PictureId::Back, Arrow},
+        {PictureId::Close, Cross},
+        {PictureId::ShopClosed, Bag},
+        {PictureId::ShopOpen, Cross},
+        {PictureId::Cast, Spark},
+        {PictureId::Heart,
+         [](IconCanvas& c) {
+             Heart(c, {0.85f, 0.1f, 0.15f, 1.0f});
+         }},
+        {PictureId::Shield, Shield},
+        {PictureId::Skull, Skull},
+        {PictureId::Lock, Lock},
+        {PictureId::EmptySlot, Slot},
+        {PictureId::Plus, Plus},
+        {PictureId::Minus, Minus},
+        {PictureId::Sound, Sound},
+    };
     return pictures;
 }
 
-// The id's words: split at punctuation, at a lower-to-upper change and between letters and digits.
-std::vector<std::string> Words(const std::string& pictureId) {
-    std::vector<std::string> words(1);
-    auto kind = [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0 ? 1 : 0; };
-    char previous = 0;
-    for (const char ch : pictureId) {
-        if (std::isalnum(static_cast<unsigned char>(ch)) == 0) {
-            words.emplace_back();
-            previous = 0;
-            continue;
-        }
-        const bool upperAfterLower = std::isupper(static_cast<unsigned char>(ch)) != 0 &&
-                                     std::islower(static_cast<unsigned char>(previous)) != 0;
-        if (previous != 0 && (upperAfterLower || kind(ch) != kind(previous))) {
-            words.emplace_back();
-        }
-        words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        previous = ch;
-    }
-    std::erase(words, std::string());
-    return words;
-}
-
-// A known id matches whole words of the picture id: "icon_HealthPotion" holds "healthpotion", but
-// "panelBackdrop" does not hold "back".
-bool HoldsWords(const std::vector<std::string>& words, const std::string& id) {
-    for (std::size_t first = 0; first < words.size(); ++first) {
-        std::string run;
-        for (std::size_t last = first; last < words.size() && run.size() < id.size(); ++last) {
-            run += words[last];
-            if (run == id) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-const Painter* Find(const std::string& pictureId) {
-    const std::string normalized = IconPainter::Normalize(pictureId);
+const Painter* Find(PictureId picture) {
     for (const auto& [id, painter] : Pictures()) {
-        if (normalized == id) {
-            return &painter;
-        }
-    }
-    const auto words = Words(pictureId);
-    for (const auto& [id, painter] : Pictures()) {
-        if (HoldsWords(words, id)) {
+        if (id == picture) {
             return &painter;
         }
     }
     return nullptr;
 }
 
-void Unknown(IconCanvas& c, const std::string& id) {
-    const std::size_t hash = std::hash<std::string>{}(id);
-    const float hue = static_cast<float>(hash % 360) / 360.0f;
-    const vec4 color{0.5f + 0.5f * std::cos(glm::two_pi<float>() * hue),
-                     0.5f + 0.5f * std::cos(glm::two_pi<float>() * (hue - 0.33f)),
-                     0.5f + 0.5f * std::cos(glm::two_pi<float>() * (hue - 0.67f)), 1.0f};
-    Gem(c, color);
-}
-
 } // namespace
 
-std::string IconPainter::Normalize(const std::string& pictureId) {
-    std::string normalized;
-    for (const char ch : pictureId) {
-        if (std::isalnum(static_cast<unsigned char>(ch)) != 0) {
-            normalized += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        }
-    }
-    return normalized;
+bool IconPainter::Knows(engine::PictureId picture) {
+    return Find(picture) != nullptr;
 }
 
-bool IconPainter::Knows(const std::string& pictureId) {
-    return Find(Normalize(pictureId)) != nullptr;
-}
-
-IconCanvas IconPainter::Paint(const std::string& pictureId, int size) {
+IconCanvas IconPainter::Paint(engine::PictureId picture, int size) {
     IconCanvas canvas(size);
-    if (const Painter* painter = Find(pictureId)) {
+    if (const Painter* painter = Find(picture)) {
         (*painter)(canvas);
-    } else {
-        Unknown(canvas, Normalize(pictureId));
     }
     return canvas;
 }

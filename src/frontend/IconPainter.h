@@ -1,20 +1,17 @@
 #pragma once
 
+#include "engine/PictureId.h"
 #include "frontend/IconCanvas.h"
-
-#include <string>
 
 namespace frontend {
 
-// Pictures of items, potions, stations and buttons, drawn in code and found by picture id. Ids are
-// matched without case, spaces, dashes or underscores, or by the longest known id made of whole words of
-// theirs ("icon_HealthPotion" is the health potion); an unknown id gets a gem in a colour of its own.
+// Pictures of items, potions, stations and buttons, drawn in code, one painter per picture id.
 class IconPainter {
 public:
-    static IconCanvas Paint(const std::string& pictureId, int size);
-    // Whether the id names a known picture.
-    static bool Knows(const std::string& pictureId);
-    static std::string Normalize(const std::string& pictureId);
+    // A transparent canvas for None.
+    static IconCanvas Paint(engine::PictureId picture, int size);
+    // Whether the id has a painter (all but None).
+    static bool Knows(engine::PictureId picture);
 };
 
 } // namespace frontend

@@ -190,27 +190,12 @@ bool InputMapper::PadButton(const SDL_ControllerButtonEvent& button, const engin
     return false;
 }
 
-namespace {
-
-// The shop has no close button of its own: its toggle closes it while its panel shows.
-const engine::GameObject* OpenShopButton(const engine::Scene& scene) {
-    const engine::GameObject* panel = scene.Find("ShopPanel");
-    if (panel == nullptr || !panel->ActiveInHierarchy()) {
-        return nullptr;
-    }
-    return scene.Find("BtnShop");
-}
-
-} // namespace
-
 bool InputMapper::Perform(PlayerAction action, const engine::Scene* scene) {
     if (scene == nullptr) {
         return false;
     }
     const engine::GameObject* button = WidgetBindings::ButtonFor(*scene, action);
-    if (button == nullptr && action == PlayerAction::Close) {
-        button = OpenShopButton(*scene);
-    }
+    // With nothing to close, Escape goes back as the back key does.
     if (button == nullptr && action == PlayerAction::Close) {
         button = WidgetBindings::ButtonFor(*scene, PlayerAction::Back);
     }

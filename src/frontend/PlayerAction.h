@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/ControlAction.h"
+
 namespace frontend {
 
-// What a key or a gamepad button asks for; each is carried out by clicking the scene's matching button.
-enum class PlayerAction { Cast, HealthPotion, ManaPotion, Back, Settings, Close };
+// What a key or a gamepad button asks for; each is carried out by clicking the button that carries it.
+using PlayerAction = engine::ControlAction;
 
 } // namespace frontend

@@ -5,7 +5,7 @@
 
 namespace frontend {
 
-const AtlasRegion* SpriteCache::Get(const std::string& pictureId, float pixels,
+const AtlasRegion* SpriteCache::Get(engine::PictureId picture, float pixels,
                                     const std::function<void()>& beforeWipe) {
     if (generation_ != atlas_.Generation()) {
         entries_.clear();
@@ -15,11 +15,11 @@ const AtlasRegion* SpriteCache::Get(const std::string& pictureId, float pixels,
     while (size < 256 && static_cast<float>(size) < pixels) {
         size *= 2;
     }
-    const std::string key = pictureId + '\x1f' + std::to_string(size);
+    const std::pair key{picture, size};
     if (auto found = entries_.find(key); found != entries_.end()) {
         return &found->second;
     }
-    const IconCanvas canvas = IconPainter::Paint(pictureId, size);
+    const IconCanvas canvas = IconPainter::Paint(picture, size);
     ++paints_;
     auto region = atlas_.Add(canvas.Pixels().data(), size, size, size * 4, beforeWipe);
     if (!region) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/PictureId.h"
 #include "frontend/AtlasRegion.h"
 
 #include <functional>
-#include <string>
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 namespace frontend {
 
@@ -16,13 +17,12 @@ public:
     explicit SpriteCache(TextureAtlas& atlas) : atlas_(atlas) {}
 
     // The picture for a widget `pixels` wide or tall (the larger); null when it cannot be stored.
-    const AtlasRegion* Get(const std::string& pictureId, float pixels,
-                           const std::function<void()>& beforeWipe);
+    const AtlasRegion* Get(engine::PictureId picture, float pixels, const std::function<void()>& beforeWipe);
     std::size_t PaintCount() const { return paints_; }
 
 private:
     TextureAtlas& atlas_;
-    std::unordered_map<std::string, AtlasRegion> entries_;
+    std::map<std::pair<engine::PictureId, int>, AtlasRegion> entries_;
     std::uint32_t generation_ = 0;
     std::size_t paints_ = 0;
 };

@@ -15,7 +15,6 @@
 #include "frontend/OverlayBatch.h"
 #include "frontend/SpriteCache.h"
 #include "frontend/TextCache.h"
-#include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +123,7 @@ void UiRenderer::DrawImage(const engine::GameObject& object, const engine::Rect&
     color = Dimmed(glm::vec4(glm::min(glm::vec3(color) * lift, glm::vec3(1.0f)), color.a), dim);
     // Pictures are square things; a long strip with a picture id is a panel.
     const bool squareish = rect.width < rect.height * 2.0f && rect.height < rect.width * 2.0f;
-    const bool picture = !image->sprite.empty() && squareish && KnownPicture(image->sprite);
+    const bool picture = squareish && IconPainter::Knows(image->picture);
     if (!picture) {
         batch_.Rect(rect.Min(), rect.Size(), color, {radius});
         if (button != nullptr) {
@@ -141,21 +140,10 @@ void UiRenderer::DrawImage(const engine::GameObject& object, const engine::Rect&
     const float side = std::min(rect.width, rect.height);
     const glm::vec2 min = rect.Center() - glm::vec2(side * 0.5f);
     const auto flush = [this] { batch_.Flush(); };
-    if (const AtlasRegion* region = sprites_.Get(image->sprite, side, flush)) {
+    if (const AtlasRegion* region = sprites_.Get(image->picture, side, flush)) {
         const AtlasRegion copy = *region;
         batch_.Image(min, glm::vec2(side), copy, color);
     }
-}
-
-bool UiRenderer::KnownPicture(const std::string& pictureId) {
-    if (IconPainter::Knows(pictureId)) {
-        return true;
-    }
-    if (unknownPictures_.insert(pictureId).second) {
-        platform::Log::Warning("Picture: " + pictureId +
-                               " is not drawn by the front end; shown as a plain panel");
-    }
-    return false;
 }
 
 void UiRenderer::DrawSlider(const engine::GameObject& object, const engine::Rect& rect, float dim) {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,6 @@ private:
     void DrawToggle(const engine::GameObject& object, const engine::Rect& rect, float dim);
     void DrawJoystick(const engine::GameObject& object, const engine::Rect& rect);
     void DrawLabel(const engine::GameObject& object, const engine::Rect& rect, float dim);
-    bool KnownPicture(const std::string& pictureId);
     // 1 for a live widget, lower inside a button that cannot be pressed now.
     static float Dimming(const engine::GameObject& object);
 
@@ -53,7 +51,6 @@ private:
     SpriteCache& sprites_;
     std::vector<engine::RectTransform*> order_;
     float scale_ = 1.0f;
-    std::set<std::string> unknownPictures_;
 };
 
 } // namespace frontend

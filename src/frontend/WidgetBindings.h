@@ -10,15 +10,20 @@ class Scene;
 
 namespace frontend {
 
-// Finds the widgets that keys and gamepads drive, by the names the scenes give them: the topmost live
-// button whose name holds one of the action's words, and the sticks by their place on the screen.
+// Finds the widgets that keys and gamepads drive by the action and stick role the scene gave them.
 class WidgetBindings {
 public:
-    // Null when no such button is active, interactable and the first thing a tap at its centre would hit.
+    // The topmost button carrying the action that is active, interactable and the first thing a tap at its
+    // centre would hit; null when there is none.
     static engine::GameObject* ButtonFor(const engine::Scene& scene, PlayerAction action);
-    // The leftmost active joystick (movement) and, when there are two or more, the rightmost (looking).
-    static engine::Joystick* MoveStick(const engine::Scene& scene);
-    static engine::Joystick* LookStick(const engine::Scene& scene);
+    // The active stick with that role; null when there is none.
+    static engine::Joystick* StickFor(const engine::Scene& scene, engine::StickRole role);
+    static engine::Joystick* MoveStick(const engine::Scene& scene) {
+        return StickFor(scene, engine::StickRole::Move);
+    }
+    static engine::Joystick* LookStick(const engine::Scene& scene) {
+        return StickFor(scene, engine::StickRole::Look);
+    }
 };
 
 } // namespace frontend

@@ -39,9 +39,9 @@ void Paint(engine::Label* label, const glm::vec4& color) {
     }
 }
 
-void Picture(engine::Image* image, const std::string& sprite) {
+void Picture(engine::Image* image, engine::PictureId picture) {
     if (image != nullptr) {
-        image->sprite = sprite;
+        image->picture = picture;
     }
 }
 
@@ -95,7 +95,7 @@ void alchemyLabUI::EnableQuantityButtons(bool enable) {
 
 void alchemyLabUI::SelectCraft(int id) {
     ResetCraftValues();
-    std::string picture = defaultCraftImage;
+    engine::PictureId picture = defaultCraftImage;
     switch (id) {
     case 0:
         picture = healthPotion;

@@ -38,15 +38,15 @@ public:
     engine::Image* ingredientA = nullptr;
     engine::Image* ingredientB = nullptr;
     // Pictures.
-    std::string defaultCraftImage;
-    std::string healthPotion;
-    std::string manaPotion;
-    std::string elementalRock;
-    std::string spectralRock;
-    std::string luminicGem;
-    std::string deadEye;
-    std::string bonePart;
-    std::string spectralFeather;
+    engine::PictureId defaultCraftImage = engine::PictureId::None;
+    engine::PictureId healthPotion = engine::PictureId::None;
+    engine::PictureId manaPotion = engine::PictureId::None;
+    engine::PictureId elementalRock = engine::PictureId::None;
+    engine::PictureId spectralRock = engine::PictureId::None;
+    engine::PictureId luminicGem = engine::PictureId::None;
+    engine::PictureId deadEye = engine::PictureId::None;
+    engine::PictureId bonePart = engine::PictureId::None;
+    engine::PictureId spectralFeather = engine::PictureId::None;
 
     std::shared_ptr<Assets::Scriptts::Models::Player> player;
     int selectedQuantity = 0;

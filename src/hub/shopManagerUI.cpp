@@ -72,7 +72,7 @@ void shopManagerUI::SwapShopState() {
 
 void shopManagerUI::OpenShop() {
     if (btnShop != nullptr) {
-        btnShop->sprite = shopOpen;
+        btnShop->picture = shopOpen;
     }
     SetActive(shopPanel, isShopOpen);
     RefreshTranslatedLabels();
@@ -80,7 +80,7 @@ void shopManagerUI::OpenShop() {
 
 void shopManagerUI::CloseShop() {
     if (btnShop != nullptr) {
-        btnShop->sprite = shopClose;
+        btnShop->picture = shopClose;
     }
     SetActive(shopPanel, isShopOpen);
 }

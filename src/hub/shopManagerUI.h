@@ -17,8 +17,8 @@
 class shopManagerUI : public engine::Component {
 public:
     // The overlay (set in the scene; btnClose is taken at start).
-    std::string shopClose;
-    std::string shopOpen;
+    engine::PictureId shopClose = engine::PictureId::None;
+    engine::PictureId shopOpen = engine::PictureId::None;
     engine::Image* btnShop = nullptr;
     engine::GameObject* shopPanel = nullptr;
     engine::GameObject* btnClose = nullptr;

@@ -59,11 +59,13 @@ std::shared_ptr<const engine::AnimatorController> NoticeController() {
     return controller;
 }
 
-// A button drawn as the front end's picture of that name.
+// A button drawn as a picture, pressed by the keys and pad buttons of its action.
 engine::Button& IconButton(engine::Scene& scene, engine::GameObject& ui, const std::string& name,
-                           const UiPlace& place, const std::string& picture, std::function<void()> onClick) {
+                           const UiPlace& place, engine::PictureId picture, engine::ControlAction action,
+                           std::function<void()> onClick) {
     engine::Button& button = UiBuilder::MakeButton(scene, &ui, name, place, "", IconTint, std::move(onClick));
-    button.gameObject().GetComponent<engine::Image>()->sprite = picture;
+    button.gameObject().GetComponent<engine::Image>()->picture = picture;
+    button.action = action;
     return button;
 }
 
@@ -80,25 +82,28 @@ void BuildBars(engine::Scene& scene, engine::GameObject& ui, PlayerController& h
 
 void BuildButtons(engine::Scene& scene, engine::GameObject& ui, PlayerController& hero, CommonUI& common,
                   playerResourcesManager& resources) {
-    IconButton(scene, ui, "BtnBack", UiPlace::Canvas(kRight - 64.0f, SafeY, 64.0f, 64.0f, kTopRight), "back",
-               [&common] { common.BackToRestZone(); })
+    IconButton(scene, ui, "BtnBack", UiPlace::Canvas(kRight - 64.0f, SafeY, 64.0f, 64.0f, kTopRight),
+               engine::PictureId::Back, engine::ControlAction::Back, [&common] { common.BackToRestZone(); })
         .gameObject()
         .AddComponent<btnClickSound>();
-    IconButton(scene, ui, "BtnExit", UiPlace::Canvas(kRight - 140.0f, SafeY, 64.0f, 64.0f, kTopRight), "exit",
-               [&common] { common.ExitGame(); })
+    IconButton(scene, ui, "BtnExit", UiPlace::Canvas(kRight - 140.0f, SafeY, 64.0f, 64.0f, kTopRight),
+               engine::PictureId::Close, engine::ControlAction::None, [&common] { common.ExitGame(); })
         .gameObject()
         .AddComponent<btnClickSound>();
 
     const UiPlace cast = UiPlace::Canvas(kRight - 360.0f, kBottomEdge - 150.0f, 150.0f, 150.0f, kBottomRight);
-    IconButton(scene, ui, "BtnCast", cast, "cast", [&resources] { resources.Shoot(); });
+    IconButton(scene, ui, "BtnCast", cast, engine::PictureId::Cast, engine::ControlAction::Cast,
+               [&resources] { resources.Shoot(); });
     const UiPlace healthPlace = UiPlace::Canvas(kRight - 96.0f, 330.0f, 96.0f, 96.0f, kBottomRight);
-    engine::Button& health = IconButton(scene, ui, "BtnHealthPotion", healthPlace, "healthPotion",
-                                        [&resources] { resources.UseHealthPotion(); });
+    engine::Button& health =
+        IconButton(scene, ui, "BtnHealthPotion", healthPlace, engine::PictureId::HealthPotion,
+                   engine::ControlAction::HealthPotion, [&resources] { resources.UseHealthPotion(); });
     hero.healthPotions = &UiBuilder::Text(scene, &health.gameObject(), "HealthPotionCount",
                                           UiPlace::In(60.0f, 60.0f, 36.0f, 36.0f), "0", 24.0f);
     const UiPlace manaPlace = UiPlace::Canvas(kRight - 206.0f, 330.0f, 96.0f, 96.0f, kBottomRight);
-    engine::Button& mana = IconButton(scene, ui, "BtnManaPotion", manaPlace, "manaPotion",
-                                      [&resources] { resources.UseManaPotion(); });
+    engine::Button& mana =
+        IconButton(scene, ui, "BtnManaPotion", manaPlace, engine::PictureId::ManaPotion,
+                   engine::ControlAction::ManaPotion, [&resources] { resources.UseManaPotion(); });
     hero.energyPotions = &UiBuilder::Text(scene, &mana.gameObject(), "ManaPotionCount",
                                           UiPlace::In(60.0f, 60.0f, 36.0f, 36.0f), "0", 24.0f);
 }
@@ -107,10 +112,12 @@ void BuildSticks(engine::Scene& scene, engine::GameObject& ui, engine::GameObjec
     auto& move =
         UiBuilder::Stick(scene, &ui, "MoveJoystick",
                          UiPlace::Canvas(SafeX + 20.0f, kBottomEdge - 240.0f, 240.0f, 240.0f, kBottomLeft));
+    move.role = engine::StickRole::Move;
     hero.GetComponent<playerMovement>()->joystick = &move;
     auto& look = UiBuilder::Stick(
         scene, &ui, "LookJoystick",
         UiPlace::Canvas(kRight - 190.0f, kBottomEdge - 190.0f, 190.0f, 190.0f, kBottomRight));
+    look.role = engine::StickRole::Look;
     if (engine::GameObject* pivot = hero.Find("SpellPivot")) {
         pivot->GetComponent<SmoothMouseLook>()->joystick = &look;
     }

@@ -15,22 +15,25 @@ namespace {
 struct Stock {
     const char* name;
     Dictionary label;
-    const char* sprite;
+    engine::PictureId picture;
     engine::Label* alchemyLabUI::*count;
 };
 
 constexpr std::array<Stock, 8> Stocks{{
-    {"HealthPotions", Dictionary::ShopMenuHealthPotions, "healthPotion",
+    {"HealthPotions", Dictionary::ShopMenuHealthPotions, engine::PictureId::HealthPotion,
      &alchemyLabUI::healthPotionsInInventory},
-    {"ManaPotions", Dictionary::ShopMenuManaPotions, "manaPotion", &alchemyLabUI::manaPotionsInInventory},
-    {"LuminicGems", Dictionary::LootNameLuminicGem, "luminicGem", &alchemyLabUI::luminicGemsInInventory},
-    {"SpectralRocks", Dictionary::LootNameSpectralRock, "spectralRock",
+    {"ManaPotions", Dictionary::ShopMenuManaPotions, engine::PictureId::ManaPotion,
+     &alchemyLabUI::manaPotionsInInventory},
+    {"LuminicGems", Dictionary::LootNameLuminicGem, engine::PictureId::LuminicGem,
+     &alchemyLabUI::luminicGemsInInventory},
+    {"SpectralRocks", Dictionary::LootNameSpectralRock, engine::PictureId::SpectralRock,
      &alchemyLabUI::spectralRocksInInventory},
-    {"ElementalRocks", Dictionary::LootNameElementalRock, "elementalRock",
+    {"ElementalRocks", Dictionary::LootNameElementalRock, engine::PictureId::ElementalRock,
      &alchemyLabUI::elementalRockInInventory},
-    {"DeadEyes", Dictionary::LootNameDeadEye, "deadEye", &alchemyLabUI::deadEyesInInventory},
-    {"BoneParts", Dictionary::LootNameBonePart, "bonePart", &alchemyLabUI::bonePartInInventory},
-    {"SpectralFeathers", Dictionary::LootNameSpectralFeather, "spectralFeather",
+    {"DeadEyes", Dictionary::LootNameDeadEye, engine::PictureId::DeadEye, &alchemyLabUI::deadEyesInInventory},
+    {"BoneParts", Dictionary::LootNameBonePart, engine::PictureId::BonePart,
+     &alchemyLabUI::bonePartInInventory},
+    {"SpectralFeathers", Dictionary::LootNameSpectralFeather, engine::PictureId::SpectralFeather,
      &alchemyLabUI::spectralFeathersInInventory},
 }};
 
@@ -56,7 +59,7 @@ void BuildStock(RestZoneParts& parts, engine::GameObject& panel) {
             RestZoneWidgets::Panel(parts.scene, panel, stock.name,
                                    RestZonePlace::At(20.0f, 66.0f + row * 64.0f, 400.0f, 58.0f), BoxColor);
         RestZoneWidgets::Panel(parts.scene, line.gameObject(), "icon",
-                               RestZonePlace::At(6.0f, 5.0f, 48.0f, 48.0f), glm::vec4(1.0f), stock.sprite);
+                               RestZonePlace::At(6.0f, 5.0f, 48.0f, 48.0f), glm::vec4(1.0f), stock.picture);
         RestZoneWidgets::Translated(parts.scene, line.gameObject(), "name",
                                     RestZonePlace::At(64.0f, 0.0f, 240.0f, 58.0f), stock.label, BodyFont,
                                     engine::TextAlignment::MiddleLeft);
@@ -91,30 +94,30 @@ void BuildChoices(RestZoneParts& parts, engine::GameObject& panel) {
 
 void BuildPictures(RestZoneParts& parts, engine::GameObject& panel) {
     alchemyLabUI& lab = parts.lab;
-    lab.defaultCraftImage = "defaultCraftImage";
-    lab.healthPotion = "healthPotion";
-    lab.manaPotion = "manaPotion";
-    lab.elementalRock = "elementalRock";
-    lab.spectralRock = "spectralRock";
-    lab.luminicGem = "luminicGem";
-    lab.deadEye = "deadEye";
-    lab.bonePart = "bonePart";
-    lab.spectralFeather = "spectralFeather";
+    lab.defaultCraftImage = engine::PictureId::EmptySlot;
+    lab.healthPotion = engine::PictureId::HealthPotion;
+    lab.manaPotion = engine::PictureId::ManaPotion;
+    lab.elementalRock = engine::PictureId::ElementalRock;
+    lab.spectralRock = engine::PictureId::SpectralRock;
+    lab.luminicGem = engine::PictureId::LuminicGem;
+    lab.deadEye = engine::PictureId::DeadEye;
+    lab.bonePart = engine::PictureId::BonePart;
+    lab.spectralFeather = engine::PictureId::SpectralFeather;
     const glm::vec4 white{1.0f};
     lab.selectedCraft = &RestZoneWidgets::Panel(parts.scene, panel, "SelectedCraft",
                                                 RestZonePlace::At(460.0f, 206.0f, 130.0f, 130.0f), white,
-                                                "defaultCraftImage");
+                                                engine::PictureId::EmptySlot);
     RestZoneWidgets::Text(parts.scene, panel, "Equals", RestZonePlace::At(596.0f, 246.0f, 40.0f, 50.0f), "=",
                           34.0f);
-    lab.mainIngredient =
-        &RestZoneWidgets::Panel(parts.scene, panel, "MainIngredient",
-                                RestZonePlace::At(640.0f, 226.0f, 90.0f, 90.0f), white, "defaultCraftImage");
-    lab.ingredientA =
-        &RestZoneWidgets::Panel(parts.scene, panel, "IngredientA",
-                                RestZonePlace::At(740.0f, 226.0f, 90.0f, 90.0f), white, "defaultCraftImage");
-    lab.ingredientB =
-        &RestZoneWidgets::Panel(parts.scene, panel, "IngredientB",
-                                RestZonePlace::At(840.0f, 226.0f, 90.0f, 90.0f), white, "defaultCraftImage");
+    lab.mainIngredient = &RestZoneWidgets::Panel(parts.scene, panel, "MainIngredient",
+                                                 RestZonePlace::At(640.0f, 226.0f, 90.0f, 90.0f), white,
+                                                 engine::PictureId::EmptySlot);
+    lab.ingredientA = &RestZoneWidgets::Panel(parts.scene, panel, "IngredientA",
+                                              RestZonePlace::At(740.0f, 226.0f, 90.0f, 90.0f), white,
+                                              engine::PictureId::EmptySlot);
+    lab.ingredientB = &RestZoneWidgets::Panel(parts.scene, panel, "IngredientB",
+                                              RestZonePlace::At(840.0f, 226.0f, 90.0f, 90.0f), white,
+                                              engine::PictureId::EmptySlot);
 }
 
 void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel) {

@@ -16,6 +16,7 @@ void BuildRestZoneHud(RestZoneParts& parts) {
                                                           RestZonePlace::At(SafeX, SafeY, 180.0f, 52.0f),
                                                           ButtonColor, HubCaption::Back, ButtonFont);
     back.onClick.AddListener([&hub] { hub.BtnBack(); });
+    back.action = engine::ControlAction::Back;
     back.gameObject().AddComponent<btnClickSound>();
     hub.btnBack = &back.gameObject();
 
@@ -23,6 +24,7 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     engine::Button& settings = RestZoneWidgets::CaptionButton(
         scene, parts.ui, "BtnSettings", RestZonePlace::TopRight(SafeX, SafeY, 170.0f, 52.0f), ButtonColor,
         HubCaption::Settings, ButtonFont);
+    settings.action = engine::ControlAction::Settings;
     settings.gameObject().AddComponent<btnClickSound>();
     hub.btnSettings = &settings.gameObject();
 
@@ -34,13 +36,13 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     shop.gameObject().AddComponent<btnClickSound>().sound = GameSounds::ShopOpen;
     hub.btnShop = &shop.gameObject();
     parts.shop.btnShop = shop.gameObject().GetComponent<engine::Image>();
-    parts.shop.shopClose = "shopClose";
-    parts.shop.shopOpen = "shopOpen";
-    parts.shop.btnShop->sprite = parts.shop.shopClose;
+    parts.shop.shopClose = engine::PictureId::ShopClosed;
+    parts.shop.shopOpen = engine::PictureId::ShopOpen;
+    parts.shop.btnShop->picture = parts.shop.shopClose;
 
-    engine::Image& marker =
-        RestZoneWidgets::Panel(scene, parts.ui, "TalentsAvailables",
-                               RestZonePlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f), MarkerColor, "talent");
+    engine::Image& marker = RestZoneWidgets::Panel(scene, parts.ui, "TalentsAvailables",
+                                                   RestZonePlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f),
+                                                   MarkerColor, engine::PictureId::Talent);
     marker.raycastTarget = false;
     engine::Label& note = RestZoneWidgets::Captioned(scene, marker.gameObject(), "label",
                                                      RestZonePlace::At(0.0f, 0.0f, 280.0f, 52.0f),

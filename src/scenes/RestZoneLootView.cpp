@@ -13,8 +13,10 @@ using Assets::Scriptts::Models::Dictionary;
 namespace {
 
 // In item-id order, one row per loot item.
-constexpr std::array<const char*, 7> LootIcons{"coin",     "luminicGem",      "spectralRock", "elementalRock",
-                                               "bonePart", "spectralFeather", "deadEye"};
+constexpr std::array<engine::PictureId, 7> LootIcons{
+    engine::PictureId::Coin,          engine::PictureId::LuminicGem, engine::PictureId::SpectralRock,
+    engine::PictureId::ElementalRock, engine::PictureId::BonePart,   engine::PictureId::SpectralFeather,
+    engine::PictureId::DeadEye};
 
 void BuildRow(engine::Scene& scene, engine::GameObject& view, chestLoot& chest, std::size_t id) {
     // Children 2 and 3 are the name and the quantity the chest writes.
@@ -51,5 +53,6 @@ void BuildRestZoneLootView(RestZoneParts& parts) {
         parts.scene, view.gameObject(), "BtnCloseLoot", RestZonePlace::At(190.0f, 480.0f, 240.0f, 56.0f),
         AccentColor, Dictionary::OthersCloseLabel, ButtonFont);
     close.onClick.AddListener([&chest] { chest.CloseLoot(); });
+    close.action = engine::ControlAction::Close;
     close.gameObject().AddComponent<btnClickSound>();
 }

@@ -54,7 +54,8 @@ engine::GameObject& BuildTextPanel(engine::Scene& scene, engine::GameObject& par
                                 engine::TextAlignment::UpperLeft);
     panel.gameObject().SetActive(false);
     MenuButton(scene, panel.gameObject(), closeName, RestZonePlace::At(290.0f, 462.0f, 240.0f, 56.0f),
-               Dictionary::OthersCloseLabel, AccentColor);
+               Dictionary::OthersCloseLabel, AccentColor)
+        .action = engine::ControlAction::Close;
     return panel.gameObject();
 }
 
@@ -91,9 +92,11 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
     MenuButton(scene, panel.gameObject(), "BtnExit", RestZonePlace::At(30.0f, 364.0f, 500.0f, 60.0f),
                Dictionary::SettingsExitGameLabel, DangerColor)
         .onClick.AddListener([&menu] { menu.ExitGame(); });
-    MenuButton(scene, panel.gameObject(), "BtnCloseSettings", RestZonePlace::At(30.0f, 448.0f, 500.0f, 60.0f),
-               Dictionary::OthersCloseLabel, ButtonColor)
-        .onClick.AddListener([&menu] { menu.TogglePanel(); });
+    engine::Button& close = MenuButton(scene, panel.gameObject(), "BtnCloseSettings",
+                                       RestZonePlace::At(30.0f, 448.0f, 500.0f, 60.0f),
+                                       Dictionary::OthersCloseLabel, ButtonColor);
+    close.onClick.AddListener([&menu] { menu.TogglePanel(); });
+    close.action = engine::ControlAction::Close;
 
     // Inside the settings panel, so closing the menu takes them along.
     menu.creditsPanel = &BuildTextPanel(scene, panel.gameObject(), "CreditsPanel", Dictionary::OthersCredits,

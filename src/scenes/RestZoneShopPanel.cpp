@@ -1,3 +1,4 @@
+#include "hub/baseUIManager.h"
 #include "hub/shopManagerUI.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
@@ -73,7 +74,7 @@ void BuildOffer(RestZoneParts& parts, engine::GameObject& panel, const OfferSlot
                                 RestZonePlace::At(14.0f, 66.0f, 412.0f, 160.0f), offer.description, BodyFont,
                                 engine::TextAlignment::UpperLeft);
     RestZoneWidgets::Panel(scene, box.gameObject(), "coin", RestZonePlace::At(14.0f, 250.0f, 44.0f, 44.0f),
-                           glm::vec4(1.0f), "coin")
+                           glm::vec4(1.0f), engine::PictureId::Coin)
         .raycastTarget = false;
     shop.*offer.priceLabel =
         &RestZoneWidgets::Text(scene, box.gameObject(), std::string("TxtPrice") + offer.suffix,
@@ -113,11 +114,16 @@ void BuildRestZoneShopPanel(RestZoneParts& parts) {
     engine::Image& overlay = RestZoneWidgets::Panel(
         scene, parts.ui, "ShopPanel", RestZonePlace::Middle(148.0f, 100.0f, 984.0f, 528.0f), PanelColor);
     shop.shopPanel = &overlay.gameObject();
+    // The shop has no close button of its own: its toggle closes it while the overlay shows.
+    engine::Button* toggle = parts.hub.btnShop->GetComponent<engine::Button>();
+    toggle->action = engine::ControlAction::Close;
+    toggle->actionWhileShown = &overlay.gameObject();
     RestZoneWidgets::Translated(scene, overlay.gameObject(), "Title",
                                 RestZonePlace::At(20.0f, 10.0f, 300.0f, 50.0f), Dictionary::ShopTitle,
                                 TitleFont, engine::TextAlignment::MiddleLeft);
     RestZoneWidgets::Panel(scene, overlay.gameObject(), "CoinIcon",
-                           RestZonePlace::At(540.0f, 13.0f, 44.0f, 44.0f), glm::vec4(1.0f), "coin")
+                           RestZonePlace::At(540.0f, 13.0f, 44.0f, 44.0f), glm::vec4(1.0f),
+                           engine::PictureId::Coin)
         .raycastTarget = false;
     RestZoneWidgets::Translated(scene, overlay.gameObject(), "CoinName",
                                 RestZonePlace::At(590.0f, 10.0f, 220.0f, 50.0f),

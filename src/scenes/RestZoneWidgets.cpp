@@ -31,8 +31,8 @@ engine::GameObject& RestZoneWidgets::Node(engine::Scene& scene, engine::GameObje
 
 engine::Image& RestZoneWidgets::Panel(engine::Scene& scene, engine::GameObject& parent,
                                       const std::string& name, const RestZonePlace& place,
-                                      const glm::vec4& color, const std::string& sprite) {
-    return UiBuilder::Panel(scene, &parent, name, ToUi(place), color, sprite);
+                                      const glm::vec4& color, engine::PictureId picture) {
+    return UiBuilder::Panel(scene, &parent, name, ToUi(place), color, picture);
 }
 
 engine::Label& RestZoneWidgets::Text(engine::Scene& scene, engine::GameObject& parent,
@@ -62,10 +62,10 @@ engine::Label& RestZoneWidgets::Captioned(engine::Scene& scene, engine::GameObje
 
 engine::Button& RestZoneWidgets::Button(engine::Scene& scene, engine::GameObject& parent,
                                         const std::string& name, const RestZonePlace& place,
-                                        const glm::vec4& color, const std::string& sprite) {
+                                        const glm::vec4& color, engine::PictureId picture) {
     engine::Button& button = UiBuilder::MakeButton(scene, &parent, name, ToUi(place), "", color);
     if (auto* image = button.gameObject().GetComponent<engine::Image>()) {
-        image->sprite = sprite;
+        image->picture = picture;
     }
     return button;
 }

@@ -23,7 +23,7 @@ public:
     // A node with a tinted picture that stops taps from reaching the room behind it.
     static engine::Image& Panel(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                 const RestZonePlace& place, const glm::vec4& color,
-                                const std::string& sprite = "");
+                                engine::PictureId picture = engine::PictureId::None);
     static engine::Label& Text(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                const RestZonePlace& place, const std::string& text, float fontSize,
                                engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
@@ -38,7 +38,7 @@ public:
     // A button with a picture; its caption, if any, is a child named "label".
     static engine::Button& Button(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                   const RestZonePlace& place, const glm::vec4& color,
-                                  const std::string& sprite = "");
+                                  engine::PictureId picture = engine::PictureId::None);
     static engine::Button& CaptionButton(engine::Scene& scene, engine::GameObject& parent,
                                          const std::string& name, const RestZonePlace& place,
                                          const glm::vec4& color, HubCaption caption, float fontSize);

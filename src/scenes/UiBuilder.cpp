@@ -23,10 +23,10 @@ engine::GameObject& UiBuilder::Node(engine::Scene& scene, engine::GameObject* pa
 }
 
 engine::Image& UiBuilder::Panel(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
-                                const UiPlace& place, const glm::vec4& color, const std::string& sprite) {
+                                const UiPlace& place, const glm::vec4& color, engine::PictureId picture) {
     auto& image = Node(scene, parent, name, place).AddComponent<engine::Image>();
     image.color = color;
-    image.sprite = sprite;
+    image.picture = picture;
     return image;
 }
 
@@ -67,7 +67,7 @@ engine::Slider& UiBuilder::Bar(engine::Scene& scene, engine::GameObject* parent,
 
 engine::Joystick& UiBuilder::Stick(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                    const UiPlace& place, const glm::vec4& color) {
-    engine::GameObject& object = Panel(scene, parent, name, place, color, "joystick").gameObject();
+    engine::GameObject& object = Panel(scene, parent, name, place, color).gameObject();
     return object.AddComponent<engine::Joystick>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PictureId.h"
 #include "engine/TextAlignment.h"
 #include "scenes/UiPlace.h"
 
@@ -26,7 +27,8 @@ public:
     static engine::GameObject& Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                     const UiPlace& place);
     static engine::Image& Panel(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
-                                const UiPlace& place, const glm::vec4& color, const std::string& sprite = "");
+                                const UiPlace& place, const glm::vec4& color,
+                                engine::PictureId picture = engine::PictureId::None);
     static engine::Label& Text(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                const UiPlace& place, const std::string& text, float fontSize,
                                engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter,

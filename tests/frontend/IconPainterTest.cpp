@@ -1,7 +1,8 @@
 #include "frontend/IconPainter.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,38 +17,42 @@ glm::vec4 Average(const frontend::IconCanvas& canvas) {
     return sum / static_cast<float>(pixels.size() / 4);
 }
 
-TEST(IconPainter, PicturesOfTheGameAreKnownAndDrawn) {
-    for (const char* id : {"healthPotion", "manaPotion", "elementalRock", "spectralRock", "luminicGem",
-                           "deadEye", "bonePart", "spectralFeather", "defaultCraftImage", "shopOpen",
-                           "shopClose", "chest", "cast", "back", "settings"}) {
-        EXPECT_TRUE(frontend::IconPainter::Knows(id)) << id;
-        const glm::vec4 average = Average(frontend::IconPainter::Paint(id, 64));
-        EXPECT_GT(average.a, 0.05f) << id << " covers some of its square";
-        EXPECT_LT(average.a, 0.95f) << id << " is a shape, not a filled square";
-    }
-}
+using engine::PictureId;
 
-TEST(IconPainter, IdsAreMatchedLooselyAndTheLongestNameWins) {
-    const struct {
-        const char* id;
-        const char* same;
-    } cases[] = {
-        {"icon_health_potion", "healthPotion"},
-        {"Mana Potion", "manaPotion"},
-        {"BTN-BACK", "back"},
-    };
-    for (const auto& item : cases) {
-        EXPECT_EQ(frontend::IconPainter::Paint(item.id, 32).Pixels(),
-                  frontend::IconPainter::Paint(item.same, 32).Pixels())
-            << item.id;
+// Every id after None, in the enumeration's order; the last one closes the range.
+constexpr int FirstPicture = static_cast<int>(PictureId::HealthPotion);
+constexpr int LastPicture = static_cast<int>(PictureId::Sound);
+
+TEST(IconPainter, EveryPictureIdHasAShapeOfItsOwn) {
+    std::vector<std::vector<std::uint8_t>> seen;
+    for (int value = FirstPicture; value <= LastPicture; ++value) {
+        const auto id = static_cast<PictureId>(value);
+        EXPECT_TRUE(frontend::IconPainter::Knows(id)) << value;
+        const frontend::IconCanvas canvas = frontend::IconPainter::Paint(id, 64);
+        const glm::vec4 average = Average(canvas);
+        EXPECT_GT(average.a, 0.05f) << value << " covers some of its square";
+        EXPECT_LT(average.a, 0.95f) << value << " is a shape, not a filled square";
+        seen.push_back(canvas.Pixels());
     }
-    EXPECT_FALSE(frontend::IconPainter::Knows("panelBackdrop"));
-    EXPECT_FALSE(frontend::IconPainter::Knows(""));
+    // The open shop's picture is the close cross, on purpose; every other pair differs.
+    const auto index = [](PictureId id) {
+        return static_cast<std::size_t>(static_cast<int>(id) - FirstPicture);
+    };
+    EXPECT_EQ(seen[index(PictureId::ShopOpen)], seen[index(PictureId::Close)]);
+    for (std::size_t a = 0; a < seen.size(); ++a) {
+        for (std::size_t b = a + 1; b < seen.size(); ++b) {
+            if (a != index(PictureId::Close) || b != index(PictureId::ShopOpen)) {
+                EXPECT_NE(seen[a], seen[b]) << a + FirstPicture << " and " << b + FirstPicture;
+            }
+        }
+    }
+    EXPECT_FALSE(frontend::IconPainter::Knows(PictureId::None));
+    EXPECT_EQ(Average(frontend::IconPainter::Paint(PictureId::None, 32)).a, 0.0f);
 }
 
 TEST(IconPainter, HealthAndManaPotionsAreToldApartByColour) {
-    const glm::vec4 health = Average(frontend::IconPainter::Paint("healthPotion", 64));
-    const glm::vec4 mana = Average(frontend::IconPainter::Paint("manaPotion", 64));
+    const glm::vec4 health = Average(frontend::IconPainter::Paint(PictureId::HealthPotion, 64));
+    const glm::vec4 mana = Average(frontend::IconPainter::Paint(PictureId::ManaPotion, 64));
     EXPECT_GT(health.r, health.b * 1.5f);
     EXPECT_GT(mana.b, mana.r * 1.5f);
 }

@@ -82,6 +82,51 @@ TEST_F(InputTest, KeysClickTheButtonsTheyStandFor) {
     }
 }
 
+TEST_F(InputTest, KeysFollowTheButtonsActionNotItsName) {
+    // Renamed buttons keep their keys; a button named like an action but carrying none gets no key.
+    engine::Joystick& stick = Stick();
+    Object("BtnShoot").name = "Fireball";
+    Object("BtnHealthPotion").name = "Drink";
+    Object("BtnBack").GetComponent<engine::Button>()->action = engine::ControlAction::None;
+    Object("BtnManaPotion").name = "BtnBack";
+    Object("MoveStick").name = "Thumb";
+    const struct {
+        SDL_Keycode key;
+        std::vector<std::string> clicked;
+    } cases[] = {
+        {SDLK_SPACE, {"BtnShoot"}},
+        {SDLK_1, {"BtnHealthPotion"}},
+        {SDLK_b, {}},
+        {SDLK_2, {"BtnManaPotion"}},
+    };
+    for (const auto& item : cases) {
+        clicks.clear();
+        Key(item.key);
+        Key(item.key, SDL_KEYUP);
+        Frames(1);
+        EXPECT_EQ(clicks, item.clicked) << SDL_GetKeyName(item.key);
+    }
+    Key(SDLK_d);
+    Frames(1);
+    EXPECT_NEAR(stick.Horizontal(), 1.0f, 0.01f) << "the renamed stick still moves";
+    Key(SDLK_d, SDL_KEYUP);
+}
+
+TEST_F(InputTest, AnActionBoundWhileShownActsOnlyWhileItsObjectShows) {
+    auto& back = *Object("BtnBack").GetComponent<engine::Button>();
+    back.action = engine::ControlAction::Close;
+    engine::GameObject& overlay = Object("Notice");
+    back.actionWhileShown = &overlay;
+    overlay.SetActive(false);
+    Key(SDLK_ESCAPE);
+    Frames(1);
+    EXPECT_TRUE(clicks.empty()) << "its overlay is hidden";
+    overlay.SetActive(true);
+    Key(SDLK_ESCAPE);
+    Frames(1);
+    EXPECT_EQ(clicks, std::vector<std::string>{"BtnBack"});
+}
+
 TEST_F(InputTest, AKeyNeverClicksADisabledOrCoveredButton) {
     Object("BtnBack").GetComponent<engine::Button>()->interactable = false;
     Key(SDLK_b);

@@ -172,14 +172,13 @@ TEST_F(RenderTest, TorchesLightTheRoomAndTheirPoolsFadeWithDistance) {
     EXPECT_GT(glm::length(image.Mean(pool)), 0.05f) << "the moon and the ambient light still show the room";
 }
 
-TEST_F(RenderTest, AnUnknownPictureIsAPlainPanelAndSaidOnce) {
+TEST_F(RenderTest, AnImageWithoutAPictureIsAPlainPanelInItsColour) {
     platform::LogCapture log;
     auto& image = *Object("BtnManaPotion").GetComponent<engine::Image>();
-    image.sprite = "panelBackdrop";
+    image.picture = engine::PictureId::None;
     image.color = {0.9f, 0.1f, 0.1f, 1.0f};
     Frames(3);
-    ASSERT_EQ(log.Messages().size(), 1u);
-    EXPECT_NE(log.Messages().front().find("panelBackdrop"), std::string::npos) << log.Messages().front();
+    EXPECT_TRUE(log.Messages().empty());
     EXPECT_GT(Shot().Share(WindowRect("BtnManaPotion"), Red), 0.6f) << "filled with the image's colour";
 }
 

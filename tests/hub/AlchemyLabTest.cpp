@@ -86,10 +86,10 @@ TEST_F(AlchemyLab, TheRecipeLimitsTheMaximumAndMarksItsIngredients) {
     });
     Choose("BtnPotionsMenu", "CraftHealthPotion");
     EXPECT_EQ(Lab().maxCraftable, 2);
-    EXPECT_EQ(Get<engine::Image>("SelectedCraft").sprite, "healthPotion");
-    EXPECT_EQ(Get<engine::Image>("MainIngredient").sprite, "deadEye");
-    EXPECT_EQ(Get<engine::Image>("IngredientA").sprite, "elementalRock");
-    EXPECT_EQ(Get<engine::Image>("IngredientB").sprite, "bonePart");
+    EXPECT_EQ(Get<engine::Image>("SelectedCraft").picture, engine::PictureId::HealthPotion);
+    EXPECT_EQ(Get<engine::Image>("MainIngredient").picture, engine::PictureId::DeadEye);
+    EXPECT_EQ(Get<engine::Image>("IngredientA").picture, engine::PictureId::ElementalRock);
+    EXPECT_EQ(Get<engine::Image>("IngredientB").picture, engine::PictureId::BonePart);
     const glm::vec4 green{0, 1, 0, 1}, grey{0.5f, 0.5f, 0.5f, 1};
     EXPECT_EQ(CountColour("ElementalRocks"), green);
     EXPECT_EQ(CountColour("BoneParts"), green);
@@ -136,7 +136,8 @@ TEST_F(AlchemyLab, CraftingPotionsUsesTheRecipeGivesExperienceAndSaves) {
     EXPECT_EQ(Count("DeadEyes"), "0");
     EXPECT_EQ(Text("CurrentCraftQuantity"), "0");
     EXPECT_EQ(Lab().maxCraftable, 0);
-    EXPECT_EQ(Get<engine::Image>("SelectedCraft").sprite, "healthPotion") << "the choice stays";
+    EXPECT_EQ(Get<engine::Image>("SelectedCraft").picture, engine::PictureId::HealthPotion)
+        << "the choice stays";
     const auto saved = ReadSave();
     EXPECT_EQ(saved.player->CurrentHealthPotions(), 4);
     EXPECT_EQ(saved.player->CurrentExp, 30);
@@ -175,7 +176,7 @@ TEST_F(AlchemyLab, AnUnknownChoiceShowsTheEmptyPictureAndKeepsThePreviousCraft) 
     Open([](PlayerRecord& p) { p.SetValueItemInventory(ItemTypes::LuminicGem, 2); });
     Choose("BtnRocksMenu", "CraftSpectralRock");
     Lab().SelectCraft(9);
-    EXPECT_EQ(Get<engine::Image>("SelectedCraft").sprite, "defaultCraftImage");
+    EXPECT_EQ(Get<engine::Image>("SelectedCraft").picture, engine::PictureId::EmptySlot);
     EXPECT_EQ(Lab().selectedItemId, ItemTypes::SpectralRock);
     EXPECT_EQ(Lab().maxCraftable, 2);
 }

@@ -25,14 +25,14 @@ protected:
 TEST_F(Shop, TheButtonSwapsTheOverlayItsPictureAndTheSettingsButton) {
     EnterHub();
     EXPECT_FALSE(Visible("ShopPanel"));
-    EXPECT_EQ(Get<engine::Image>("BtnShop").sprite, "shopClose");
+    EXPECT_EQ(Get<engine::Image>("BtnShop").picture, engine::PictureId::ShopClosed);
     Click("BtnShop");
     EXPECT_TRUE(Visible("ShopPanel"));
-    EXPECT_EQ(Get<engine::Image>("BtnShop").sprite, "shopOpen");
+    EXPECT_EQ(Get<engine::Image>("BtnShop").picture, engine::PictureId::ShopOpen);
     EXPECT_FALSE(Visible("BtnSettings"));
     Click("BtnShop");
     EXPECT_FALSE(Visible("ShopPanel"));
-    EXPECT_EQ(Get<engine::Image>("BtnShop").sprite, "shopClose");
+    EXPECT_EQ(Get<engine::Image>("BtnShop").picture, engine::PictureId::ShopClosed);
     EXPECT_TRUE(Visible("BtnSettings"));
 }
 
