@@ -1,0 +1,112 @@
+#include "RunFixture.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "model/Player.h"
+#include "platform/Random.h"
+#include "scenes/CryptBotRun.h"
+
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <sstream>
+
+using Assets::Scriptts::Models::GameManager;
+using Assets::Scriptts::Models::TalentsTypes;
+using Assets::Scriptts::Models::ZoneTypes;
+
+namespace {
+
+// FNV-1a over the values a run goes through, so any change in what happens moves it.
+class RunHash {
+public:
+    void Add(std::int64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            hash = (hash ^ static_cast<std::uint64_t>((value >> (8 * i)) & 0xff)) * 1099511628211ull;
+        }
+    }
+    std::uint64_t Value() const { return hash; }
+
+private:
+    std::uint64_t hash = 14695981039346656037ull;
+};
+
+enum class Build { New, Grown, Maxed };
+
+struct Case {
+    int crypt;
+    int level;
+    Build hero;
+    std::uint64_t seed;
+    // Moves whenever the simulation's behaviour changes; a change on purpose updates it and says why.
+    std::uint64_t expected;
+};
+
+class SeededRunsTest : public RunFixture {
+protected:
+    void Equip(Build hero) {
+        if (hero == Build::New) {
+            return;
+        }
+        Hero().Level = hero == Build::Grown ? 35 : 100;
+        for (auto& talent : Hero().Talents) {
+            talent.CurrentLevel = hero == Build::Grown ? talent.MaxLevel / 3 : talent.MaxLevel;
+        }
+    }
+
+    std::uint64_t Play(const Case& c) {
+        TearDown();
+        SetUp();
+        platform::Random::Seed(c.seed);
+        Equip(c.hero);
+        RunHash hash;
+        CryptBotRun::Options options;
+        options.crypt = static_cast<ZoneTypes>(c.crypt);
+        options.level = c.level;
+        options.afterFrame = [&](engine::Scene& scene) {
+            const auto& player = *GameManager::Player;
+            hash.Add(player.CurrentHealth);
+            hash.Add(player.CurrentMana);
+            hash.Add(GameManager::MonstersInScene);
+            // Once a second, where the hero stands, to the centimetre.
+            if (scene.FrameCount() % 30 == 0) {
+                if (const engine::GameObject* hero = scene.FindWithTag("Player")) {
+                    const glm::vec3 at = hero->transform().Position();
+                    hash.Add(std::llround(at.x * 100.0f));
+                    hash.Add(std::llround(at.z * 100.0f));
+                }
+            }
+        };
+        const CryptBotRun::Result run = CryptBotRun::Play(options);
+        for (const int value : {int(run.won), int(run.died), run.revivals, run.spawned, run.kills,
+                                run.damageTaken, run.healthPotions, run.manaPotions, run.casts,
+                                run.experience, run.levelsGained, run.coins, run.loot}) {
+            hash.Add(value);
+        }
+        hash.Add(std::llround(run.seconds * 1000.0f));
+        return hash.Value();
+    }
+};
+
+std::string Hex(std::uint64_t value) {
+    std::ostringstream text;
+    text << "0x" << std::hex << std::setw(16) << std::setfill('0') << value;
+    return text.str();
+}
+
+// The same seed plays the same run: work on speed must leave every one of these where it was.
+TEST_F(SeededRunsTest, TheSameSeedsPlayTheSameRuns) {
+    const Case cases[] = {
+        {0, 0, Build::New, 11, 0x39677d8e752bfb22},   {1, 5, Build::Grown, 12, 0xe709aa2c70bdaf7a},
+        {2, 9, Build::Maxed, 13, 0x9636f25d2ae4f521}, {3, 0, Build::Grown, 14, 0x808ebbf3e67564e6},
+        {4, 5, Build::Maxed, 15, 0x5831addcab782ffb}, {5, 9, Build::Grown, 16, 0x2c687b692432d29a},
+        {6, 9, Build::Maxed, 17, 0xd14eb7e18b03be51}, {5, 9, Build::New, 18, 0x4fd2143523a0c82e},
+        {6, 0, Build::New, 19, 0x9f51bdd126637391},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Hex(Play(c)), Hex(c.expected)) << "crypt " << c.crypt << " level " << c.level << " hero "
+                                                 << static_cast<int>(c.hero) << " seed " << c.seed;
+    }
+}
+
+} // namespace
