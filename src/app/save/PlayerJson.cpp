@@ -4,6 +4,7 @@
 #include "model/save/SaveFile.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace Assets::Scriptts::Models {

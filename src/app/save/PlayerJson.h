@@ -2,7 +2,7 @@
 
 #include "model/save/SavedPlayer.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Assets::Scriptts::Models {
 

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

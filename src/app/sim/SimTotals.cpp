@@ -1,6 +1,7 @@
 #include "SimTotals.h"
 
 #include <iomanip>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 void SimTotals::Add(const CryptBotRun::Result& run) {

@@ -4,7 +4,8 @@
 #include "scenes/CryptBotRun.h"
 
 #include <iosfwd>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 // What a batch of runs added up to, for the table and for machines.
 class SimTotals {
