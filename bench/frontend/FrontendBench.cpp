@@ -88,14 +88,14 @@ void GameZoneFrame(benchmark::State& state) {
     for (int frame = 0; frame < 150 && engine::SceneManager::CurrentName() == "GameZone"; ++frame) {
         loop.Frame(1.0f / 60.0f);
     }
-    const glm::ivec2 size = loop.GetWindow().DrawableSize();
+    const glm::ivec2 size = loop.GetBackend().DrawableSize();
     if (const char* keep = std::getenv("SPELLCRYPT_SHOTS")) {
         std::string error;
         loop.SaveScreenshot(std::string(keep) + "/bench-gamezone.png", error);
     }
     for (auto _ : state) {
         loop.GetRenderer().Draw(engine::SceneManager::Current(), size, {});
-        loop.GetWindow().Gl().Finish();
+        loop.GetBackend().Gl().Finish();
     }
     state.counters["monsters"] = GameManager::MonstersInScene;
     state.counters["fps"] =

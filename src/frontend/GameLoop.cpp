@@ -3,22 +3,15 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
+#include "engine/Haptics.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
-#include "frontend/IconPainter.h"
 #include "frontend/Screenshot.h"
 #include "platform/Log.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-#include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 namespace frontend {
 
@@ -38,95 +31,49 @@ GameLoop::GameLoop() = default;
 
 GameLoop::~GameLoop() {
     engine::Audio::SetOutput(nullptr);
+    engine::Haptics::SetOutput(nullptr);
     audio_.reset();
     renderer_.reset();
-    window_.reset();
-    if (ttfStarted_) {
-        TTF_Quit();
-    }
-    if (sdlStarted_) {
-        SDL_Quit();
-    }
+    backend_.reset();
 }
 
 bool GameLoop::Start(const Settings& settings, std::string& error) {
     settings_ = settings;
-    startCounter_ = SDL_GetPerformanceCounter();
-    MatchRendererThreads();
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-        error = std::string("cannot start SDL: ") + SDL_GetError();
+    backend_ = MakeBackend();
+    startSeconds_ = backend_->Seconds();
+    if (!backend_->Open(settings.window, error)) {
         return false;
     }
-    sdlStarted_ = true;
-    if (TTF_Init() != 0) {
-        error = std::string("cannot start the font renderer: ") + TTF_GetError();
-        return false;
-    }
-    ttfStarted_ = true;
-    window_ = std::make_unique<Window>();
-    if (!window_->Open(settings.window, error)) {
-        return false;
-    }
-    SetWindowIcon();
     try {
-        renderer_ = std::make_unique<Renderer>(window_->Gl(), window_->IsEs());
+        renderer_ =
+            std::make_unique<Renderer>(backend_->Gl(), backend_->IsEs(), backend_->MakeTextRasteriser());
     } catch (const std::exception& failure) {
         error = failure.what();
         return false;
     }
-    if (char* path = SDL_GetPrefPath("spellcrypt", "spellcrypt")) {
-        dataDirectory_ = path;
-        SDL_free(path);
-    } else {
-        error = std::string("no directory for the save file: ") + SDL_GetError();
+    dataDirectory_ = backend_->DataDirectory(error);
+    if (dataDirectory_.empty()) {
         return false;
     }
     engine::Application::SetPersistentDataPath(dataDirectory_.substr(0, dataDirectory_.size() - 1));
     std::string soundError;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        auto audio = std::make_shared<SdlAudioOutput>();
-        if (audio->Open(soundError)) {
-            audio_ = audio;
-            engine::Audio::SetOutput(audio_);
-        }
-    } else {
-        soundError = std::string("no sound: ") + SDL_GetError();
+    audio_ = backend_->OpenAudio(soundError);
+    if (audio_) {
+        engine::Audio::SetOutput(audio_);
     }
     if (!soundError.empty()) {
         platform::Log::Warning(soundError);
     }
+    engine::Haptics::SetOutput(
+        [backend = backend_.get()](float seconds, float strength) { backend->Vibrate(seconds, strength); });
     hintSeconds_ = settings.showHint ? HintSeconds : 0.0f;
     return true;
-}
-
-void GameLoop::MatchRendererThreads() {
-#ifdef __linux__
-    // Mesa's software renderer starts a thread per CPU of the machine, also when we may use only one; on
-    // a single CPU it is faster drawing on our own thread than handing over to a second one.
-    cpu_set_t cpus;
-    if (std::getenv("LP_NUM_THREADS") == nullptr && sched_getaffinity(0, sizeof(cpus), &cpus) == 0) {
-        const int count = CPU_COUNT(&cpus);
-        setenv("LP_NUM_THREADS", std::to_string(count > 1 ? count : 0).c_str(), 0);
-    }
-#endif
-}
-
-void GameLoop::SetWindowIcon() {
-    const IconCanvas icon = IconPainter::Paint(engine::PictureId::Cast, 64);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.Pixels().data()),
-                                                              64, 64, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface != nullptr) {
-        SDL_SetWindowIcon(window_->Handle(), surface);
-        SDL_FreeSurface(surface);
-    }
 }
 
 void GameLoop::ShowCursorAsAsked() {
     const bool visible = engine::Application::CursorVisible();
     if (visible != cursorShown_) {
-        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        backend_->ShowCursor(visible);
         cursorShown_ = visible;
     }
 }
@@ -147,64 +94,52 @@ void GameLoop::SetPaused(bool paused) {
     }
     paused_ = paused;
     if (audio_) {
-        paused ? Mix_Pause(-1) : Mix_Resume(-1);
+        backend_->PauseAudio(paused);
     }
 }
 
-bool GameLoop::HandleLifecycle(const SDL_Event& event) {
+bool GameLoop::HandleLifecycle(const DeviceEvent& event) {
     switch (event.type) {
-    case SDL_QUIT:
-    case SDL_APP_TERMINATING:
+    case DeviceEvent::Type::Quit:
         // Closing the window (or the phone ending the app) leaves as the exit buttons do: saved.
         Save();
         quit_ = true;
         return true;
-    case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND:
+    case DeviceEvent::Type::Background:
         if (!paused_) {
             SetPaused(true);
             Save();
         }
         return true;
-    case SDL_APP_DIDENTERFOREGROUND:
+    case DeviceEvent::Type::Foreground:
         SetPaused(false);
         return true;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            input_.ReleaseKeys();
-            if (settings_.pauseOnFocusLoss) {
-                SetPaused(true);
-            }
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            SetPaused(false);
+    case DeviceEvent::Type::FocusLost:
+        input_.ReleaseKeys();
+        if (settings_.pauseOnFocusLoss) {
+            SetPaused(true);
         }
         return true;
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
-            window_->ToggleFullscreen();
-            return true;
-        }
-        return false;
+    case DeviceEvent::Type::FocusGained:
+        SetPaused(false);
+        return true;
     default:
         return false;
     }
 }
 
 bool GameLoop::PollEvents() {
-    const glm::ivec2 drawable = window_->DrawableSize();
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_->Handle(), &width, &height);
+    const glm::ivec2 drawable = backend_->DrawableSize();
     engine::Screen::SetSize(std::max(drawable.x, 1), std::max(drawable.y, 1));
-    input_.SetDrawableSize(drawable);
-    input_.SetWindowScale(glm::vec2(drawable) / glm::max(glm::vec2(width, height), glm::vec2(1.0f)));
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    events_.clear();
+    backend_->PollEvents(events_);
+    input_.SetPads(backend_->Pads());
+    for (const DeviceEvent& event : events_) {
         if (HandleLifecycle(event)) {
             continue;
         }
-        if (paused_ && (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
-                        event.type == SDL_FINGERDOWN)) {
+        if (paused_ &&
+            (event.type == DeviceEvent::Type::KeyDown || event.type == DeviceEvent::Type::PointerDown)) {
             // Any key or tap on the pause note resumes; it does not reach the game.
             SetPaused(false);
             continue;
@@ -250,7 +185,7 @@ void GameLoop::DrawNotes(UiRenderer& ui) {
 
 void GameLoop::Draw() {
     renderer_->Draw(
-        engine::SceneManager::Current(), window_->DrawableSize(),
+        engine::SceneManager::Current(), backend_->DrawableSize(),
         [this](std::uint64_t id) { return input_.Pressed(id); }, [this](UiRenderer& ui) { DrawNotes(ui); });
 }
 
@@ -271,12 +206,9 @@ bool GameLoop::Frame(float realSeconds) {
     Draw();
     ++framesRun_;
     if (framesRun_ == 1) {
-        firstFrameSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
+        firstFrameSeconds_ = backend_->Seconds() - startSeconds_;
     }
-    window_->Swap();
-    // Without a display nothing waits for the frame: a software renderer would queue frames without end.
-    window_->Gl().Finish();
+    backend_->Present();
     if (engine::Application::QuitRequested()) {
         return false;
     }
@@ -288,20 +220,22 @@ bool GameLoop::Frame(float realSeconds) {
     return true;
 }
 
-void GameLoop::Run() {
-    std::uint64_t last = SDL_GetPerformanceCounter();
-    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    float elapsed = 0.0f;
-    while (Frame(elapsed)) {
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
-        last = now;
-    }
+void GameLoop::Run(std::function<void()> done) {
+    // Copied: in a browser this object lives on after Run, but `done` is the caller's.
+    backend_->RunFrames([this, done = std::move(done)](float elapsed) {
+        if (Frame(elapsed)) {
+            return true;
+        }
+        if (done) {
+            done();
+        }
+        return false;
+    });
 }
 
 bool GameLoop::SaveScreenshot(const std::string& path, std::string& error) {
     Draw();
-    const glm::ivec2 size = window_->DrawableSize();
+    const glm::ivec2 size = backend_->DrawableSize();
     return Screenshot::SavePng(path, renderer_->ReadPixels(size), size, error);
 }
 

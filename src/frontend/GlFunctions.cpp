@@ -1,12 +1,10 @@
 #include "frontend/GlFunctions.h"
 
-#include <SDL2/SDL.h>
-
 namespace frontend {
 
-bool GlFunctions::Load(std::string& error) {
+bool GlFunctions::Load(Lookup lookup, std::string& error) {
 #define SPELLCRYPT_GL_LOAD(type, name)                                                                       \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                        \
+    name = reinterpret_cast<type>(lookup("gl" #name));                                                       \
     if (name == nullptr) {                                                                                   \
         error = "OpenGL function gl" #name " is missing";                                                    \
         return false;                                                                                        \

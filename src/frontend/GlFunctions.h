@@ -69,15 +69,17 @@ namespace frontend {
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                                     \
     X(PFNGLVIEWPORTPROC, Viewport)
 
-// The GL entry points the renderer uses, loaded through SDL from the current context.
+// The GL entry points the renderer uses, loaded from the current context by the backend's look-up.
 class GlFunctions {
 public:
 #define SPELLCRYPT_GL_MEMBER(type, name) type name = nullptr;
     SPELLCRYPT_GL_FUNCTIONS(SPELLCRYPT_GL_MEMBER)
 #undef SPELLCRYPT_GL_MEMBER
 
+    using Lookup = void* (*)(const char* name);
+
     // Needs a current context; returns false and names the first missing function in `error`.
-    bool Load(std::string& error);
+    bool Load(Lookup lookup, std::string& error);
 };
 
 } // namespace frontend

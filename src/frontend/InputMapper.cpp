@@ -14,43 +14,9 @@ namespace frontend {
 
 namespace {
 constexpr float PadDeadZone = 0.18f;
-
-struct KeyAction {
-    SDL_Keycode key;
-    PlayerAction action;
-};
-const KeyAction KeyActions[] = {
-    {SDLK_SPACE, PlayerAction::Cast},
-    {SDLK_1, PlayerAction::HealthPotion},
-    {SDLK_KP_1, PlayerAction::HealthPotion},
-    {SDLK_2, PlayerAction::ManaPotion},
-    {SDLK_KP_2, PlayerAction::ManaPotion},
-    {SDLK_BACKSPACE, PlayerAction::Back},
-    {SDLK_b, PlayerAction::Back},
-    {SDLK_TAB, PlayerAction::Settings},
-    {SDLK_ESCAPE, PlayerAction::Close},
-};
-
-struct PadAction {
-    SDL_GameControllerButton button;
-    PlayerAction action;
-};
-const PadAction PadActions[] = {
-    {SDL_CONTROLLER_BUTTON_A, PlayerAction::Cast},
-    {SDL_CONTROLLER_BUTTON_X, PlayerAction::HealthPotion},
-    {SDL_CONTROLLER_BUTTON_Y, PlayerAction::ManaPotion},
-    {SDL_CONTROLLER_BUTTON_B, PlayerAction::Back},
-    {SDL_CONTROLLER_BUTTON_START, PlayerAction::Settings},
-};
 } // namespace
 
-InputMapper::~InputMapper() {
-    for (auto& [id, pad] : pads_) {
-        SDL_GameControllerClose(pad);
-    }
-}
-
-int InputMapper::FingerFor(SDL_FingerID id, bool create) {
+int InputMapper::FingerFor(std::int64_t id, bool create) {
     const auto found = fingers_.find(id);
     if (found != fingers_.end()) {
         return found->second;
@@ -84,110 +50,69 @@ void InputMapper::Up(int finger, const glm::vec2& point) {
     pressedObjects_.erase(finger);
 }
 
-bool InputMapper::Handle(const SDL_Event& event, const engine::Scene* scene) {
+bool InputMapper::Handle(const DeviceEvent& event, const engine::Scene* scene) {
+    using Type = DeviceEvent::Type;
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
-        return Mouse(event, scene);
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        return Touch(event.tfinger, scene);
-    case SDL_KEYDOWN:
+    case Type::PointerDown:
+    case Type::PointerMove:
+    case Type::PointerUp:
+        return event.mouse ? Mouse(event, scene) : Touch(event, scene);
+    case Type::KeyDown:
         activity_ = true;
-        heldKeys_.insert(event.key.keysym.scancode);
-        return Key(event.key, scene);
-    case SDL_KEYUP:
-        heldKeys_.erase(event.key.keysym.scancode);
+        heldKeys_[event.id] = event.role;
+        return Key(event, scene);
+    case Type::KeyUp:
+        heldKeys_.erase(event.id);
         return true;
-    case SDL_CONTROLLERDEVICEADDED:
-    case SDL_CONTROLLERDEVICEREMOVED:
-        PadDevice(event.cdevice);
-        return true;
-    case SDL_CONTROLLERBUTTONDOWN:
+    case Type::PadButton:
         activity_ = true;
-        return PadButton(event.cbutton, scene);
+        Perform(event.action, scene);
+        return true;
     default:
         return false;
     }
 }
 
-bool InputMapper::Mouse(const SDL_Event& event, const engine::Scene* scene) {
-    if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) {
+bool InputMapper::Mouse(const DeviceEvent& event, const engine::Scene* scene) {
+    if (event.type == DeviceEvent::Type::PointerMove) {
+        if (!mouseDown_) {
             return false;
         }
-        Move(MouseFinger, glm::vec2(event.motion.x, event.motion.y) * windowScale_);
+        Move(MouseFinger, event.point);
         return true;
     }
-    // Touches arrive as finger events; their mouse echo would be a second pointer.
-    if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
-        return false;
-    }
-    const glm::vec2 point = glm::vec2(event.button.x, event.button.y) * windowScale_;
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
+    if (event.type == DeviceEvent::Type::PointerDown) {
         mouseDown_ = true;
-        Down(MouseFinger, point, scene);
+        Down(MouseFinger, event.point, scene);
     } else if (mouseDown_) {
         mouseDown_ = false;
-        Up(MouseFinger, point);
+        Up(MouseFinger, event.point);
     }
     return true;
 }
 
-bool InputMapper::Touch(const SDL_TouchFingerEvent& touch, const engine::Scene* scene) {
-    if (touch.touchId == SDL_MOUSE_TOUCHID) {
-        return false;
-    }
-    const glm::vec2 point = glm::vec2(touch.x, touch.y) * glm::vec2(drawable_);
-    const int finger = FingerFor(touch.fingerId, touch.type == SDL_FINGERDOWN);
+bool InputMapper::Touch(const DeviceEvent& event, const engine::Scene* scene) {
+    const int finger = FingerFor(event.id, event.type == DeviceEvent::Type::PointerDown);
     if (finger < 0) {
         return false;
     }
-    if (touch.type == SDL_FINGERDOWN) {
-        Down(finger, point, scene);
-    } else if (touch.type == SDL_FINGERMOTION) {
-        Move(finger, point);
+    if (event.type == DeviceEvent::Type::PointerDown) {
+        Down(finger, event.point, scene);
+    } else if (event.type == DeviceEvent::Type::PointerMove) {
+        Move(finger, event.point);
     } else {
-        Up(finger, point);
-        fingers_.erase(touch.fingerId);
+        Up(finger, event.point);
+        fingers_.erase(event.id);
     }
     return true;
 }
 
-void InputMapper::PadDevice(const SDL_ControllerDeviceEvent& device) {
-    if (device.type == SDL_CONTROLLERDEVICEADDED) {
-        if (SDL_GameController* pad = SDL_GameControllerOpen(device.which)) {
-            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
-        }
-    } else if (const auto found = pads_.find(device.which); found != pads_.end()) {
-        SDL_GameControllerClose(found->second);
-        pads_.erase(found);
-    }
-}
-
-bool InputMapper::Key(const SDL_KeyboardEvent& key, const engine::Scene* scene) {
-    if (key.repeat != 0) {
+bool InputMapper::Key(const DeviceEvent& event, const engine::Scene* scene) {
+    if (event.repeat || event.role != KeyRole::Action) {
         return false;
     }
-    for (const KeyAction& binding : KeyActions) {
-        if (binding.key == key.keysym.sym) {
-            Perform(binding.action, scene);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool InputMapper::PadButton(const SDL_ControllerButtonEvent& button, const engine::Scene* scene) {
-    for (const PadAction& binding : PadActions) {
-        if (binding.button == button.button) {
-            Perform(binding.action, scene);
-            return true;
-        }
-    }
-    return false;
+    Perform(event.action, scene);
+    return true;
 }
 
 bool InputMapper::Perform(PlayerAction action, const engine::Scene* scene) {
@@ -205,35 +130,28 @@ bool InputMapper::Perform(PlayerAction action, const engine::Scene* scene) {
     return engine::Input::ClickWidget(*button, KeyFinger);
 }
 
+bool InputMapper::Held(KeyRole role) const {
+    return std::any_of(heldKeys_.begin(), heldKeys_.end(),
+                       [role](const auto& key) { return key.second == role; });
+}
+
 glm::vec2 InputMapper::KeyboardAxes() const {
-    const auto held = [this](SDL_Scancode a, SDL_Scancode b) {
-        return heldKeys_.count(a) != 0 || heldKeys_.count(b) != 0;
-    };
     glm::vec2 axes{0.0f};
-    axes.x += held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) ? 1.0f : 0.0f;
-    axes.x -= held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT) ? 1.0f : 0.0f;
-    axes.y += held(SDL_SCANCODE_W, SDL_SCANCODE_UP) ? 1.0f : 0.0f;
-    axes.y -= held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN) ? 1.0f : 0.0f;
+    axes.x += Held(KeyRole::MoveRight) ? 1.0f : 0.0f;
+    axes.x -= Held(KeyRole::MoveLeft) ? 1.0f : 0.0f;
+    axes.y += Held(KeyRole::MoveUp) ? 1.0f : 0.0f;
+    axes.y -= Held(KeyRole::MoveDown) ? 1.0f : 0.0f;
     // Diagonals are no faster than straight moves.
     const float length = glm::length(axes);
     return length > 1.0f ? axes / length : axes;
 }
 
-glm::vec2 InputMapper::PadAxes(SDL_GameControllerAxis x, SDL_GameControllerAxis y) const {
-    glm::vec2 strongest{0.0f};
-    for (const auto& [id, pad] : pads_) {
-        // SDL's y grows downwards; the joystick's up is +1.
-        const glm::vec2 axes{SDL_GameControllerGetAxis(pad, x) / 32767.0f,
-                             -SDL_GameControllerGetAxis(pad, y) / 32767.0f};
-        if (glm::length(axes) > glm::length(strongest)) {
-            strongest = axes;
-        }
-    }
-    const float length = glm::length(strongest);
+glm::vec2 InputMapper::PadAxes(const glm::vec2& raw) {
+    const float length = glm::length(raw);
     if (length < PadDeadZone) {
         return glm::vec2(0.0f);
     }
-    return strongest / length * std::min(1.0f, (length - PadDeadZone) / (1.0f - PadDeadZone));
+    return raw / length * std::min(1.0f, (length - PadDeadZone) / (1.0f - PadDeadZone));
 }
 
 void InputMapper::Apply(engine::Scene* scene) {
@@ -242,9 +160,9 @@ void InputMapper::Apply(engine::Scene* scene) {
     }
     glm::vec2 move = KeyboardAxes();
     if (glm::length(move) == 0.0f) {
-        move = PadAxes(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
+        move = PadAxes(pads_.left);
     }
-    const glm::vec2 look = PadAxes(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
+    const glm::vec2 look = PadAxes(pads_.right);
     // Only touch a stick while a key or pad drives it, and centre it once when they let go, so a finger
     // dragging the on-screen stick is never overridden.
     const auto drive = [](engine::Joystick* stick, const glm::vec2& axes, bool& driven) {

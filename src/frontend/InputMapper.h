@@ -1,13 +1,12 @@
 #pragma once
 
+#include "frontend/DeviceEvent.h"
 #include "frontend/PlayerAction.h"
 
-#include <SDL2/SDL.h>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace engine {
@@ -16,18 +15,15 @@ class Scene;
 
 namespace frontend {
 
-// Turns SDL device events into engine input: fingers and the mouse become pointers (the mouse is finger
-// 0, each touch its own id), held keys and gamepad sticks drive the scene's joysticks, and keys and
-// gamepad buttons click the scene's buttons as a tap would.
+// Turns the backend's device events into engine input: fingers and the mouse become pointers (the mouse
+// is finger 0, each touch its own id), held keys and gamepad sticks drive the scene's joysticks, and keys
+// and gamepad buttons click the scene's buttons as a tap would.
 class InputMapper {
 public:
-    // Window pixels over drawable pixels differ on high-density screens; pointers are sent in drawable
-    // pixels.
-    void SetWindowScale(const glm::vec2& drawablePerWindowPixel) { windowScale_ = drawablePerWindowPixel; }
-    void SetDrawableSize(const glm::ivec2& size) { drawable_ = size; }
-
     // Returns true when the event was an input it used.
-    bool Handle(const SDL_Event& event, const engine::Scene* scene);
+    bool Handle(const DeviceEvent& event, const engine::Scene* scene);
+    // The pads' sticks as they are now (read before the frame's events).
+    void SetPads(const PadSticks& pads) { pads_ = pads; }
     // Before each frame: keyboard and gamepad sticks into the scene's joysticks.
     void Apply(engine::Scene* scene);
     // Carries out an action as its key would (also used by tests and the pause overlay).
@@ -41,9 +37,7 @@ public:
     bool Pressed(std::uint64_t objectId) const;
     // Whether there was any input since the last call (the controls hint hides on the first).
     bool TakeActivity();
-    std::size_t Gamepads() const { return pads_.size(); }
-
-    ~InputMapper();
+    std::size_t Gamepads() const { return pads_.count; }
 
 private:
     static constexpr int MouseFinger = 0;
@@ -53,24 +47,21 @@ private:
     void Down(int finger, const glm::vec2& point, const engine::Scene* scene);
     void Move(int finger, const glm::vec2& point);
     void Up(int finger, const glm::vec2& point);
-    bool Mouse(const SDL_Event& event, const engine::Scene* scene);
-    bool Touch(const SDL_TouchFingerEvent& touch, const engine::Scene* scene);
-    void PadDevice(const SDL_ControllerDeviceEvent& device);
-    bool Key(const SDL_KeyboardEvent& key, const engine::Scene* scene);
-    bool PadButton(const SDL_ControllerButtonEvent& button, const engine::Scene* scene);
-    int FingerFor(SDL_FingerID id, bool create);
+    bool Mouse(const DeviceEvent& event, const engine::Scene* scene);
+    bool Touch(const DeviceEvent& event, const engine::Scene* scene);
+    bool Key(const DeviceEvent& event, const engine::Scene* scene);
+    int FingerFor(std::int64_t id, bool create);
+    bool Held(KeyRole role) const;
     glm::vec2 KeyboardAxes() const;
-    glm::vec2 PadAxes(SDL_GameControllerAxis x, SDL_GameControllerAxis y) const;
+    static glm::vec2 PadAxes(const glm::vec2& raw);
 
-    glm::vec2 windowScale_{1.0f};
-    glm::ivec2 drawable_{1280, 720};
-    std::map<SDL_FingerID, int> fingers_;
+    std::map<std::int64_t, int> fingers_;
     std::map<int, std::uint64_t> pressedObjects_;
     int nextFinger_ = 1;
     bool mouseDown_ = false;
-    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    PadSticks pads_;
     // Kept from the events themselves, so injected key events count as held keys.
-    std::set<SDL_Scancode> heldKeys_;
+    std::map<std::int64_t, KeyRole> heldKeys_;
     bool stickDriven_ = false;
     bool lookDriven_ = false;
     bool activity_ = false;

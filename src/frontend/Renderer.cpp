@@ -10,9 +10,9 @@ namespace {
 constexpr int AtlasSize = 2048;
 }
 
-Renderer::Renderer(const GlFunctions& gl, bool es, const std::string& fontPath)
-    : gl_(gl), atlas_(gl, AtlasSize), batch_(gl, atlas_, es), texts_(atlas_, fontPath), sprites_(atlas_),
-      scene_(gl, es), ui_(batch_, texts_, sprites_) {
+Renderer::Renderer(const GlFunctions& gl, bool es, std::unique_ptr<TextRasteriser> texts)
+    : gl_(gl), atlas_(gl, AtlasSize), batch_(gl, atlas_, es), texts_(atlas_, std::move(texts)),
+      sprites_(atlas_), scene_(gl, es), ui_(batch_, texts_, sprites_) {
     std::string error;
     if (!texts_.Open(error)) {
         throw std::runtime_error(error);

@@ -25,7 +25,7 @@ namespace frontend {
 class Renderer {
 public:
     // Needs a current context; throws std::runtime_error with the reason when a shader or the font fails.
-    Renderer(const GlFunctions& gl, bool es, const std::string& fontPath = TextCache::DefaultFontPath());
+    Renderer(const GlFunctions& gl, bool es, std::unique_ptr<TextRasteriser> texts);
 
     // `extra` draws the front end's own notes over the scene's widgets.
     void Draw(const engine::Scene* scene, const glm::ivec2& viewport, const UiRenderer::PressedTest& pressed,

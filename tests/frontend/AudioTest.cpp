@@ -2,7 +2,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
-#include "frontend/SdlAudioOutput.h"
+#include "frontend/sdl/SdlAudioOutput.h"
 
 #include <cmath>
 #include <fstream>
@@ -46,7 +46,7 @@ TEST(SdlAudioOutputConvert, PitchChangesLengthAndTheDeviceFormatIsMet) {
 using AudioTest = FrontendFixture;
 
 TEST_F(AudioTest, ASourcePlaysLoopsAndStopsThroughTheMixer) {
-    frontend::SdlAudioOutput* output = loop->Audio();
+    auto* output = dynamic_cast<frontend::SdlAudioOutput*>(loop->Audio());
     ASSERT_NE(output, nullptr) << "the dummy audio driver opens a device";
     engine::GameObject& speaker = Scene().CreateObject("Speaker");
     auto& source = speaker.AddComponent<engine::AudioSource>();

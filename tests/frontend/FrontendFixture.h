@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "frontend/DemoScene.h"
 #include "frontend/GameLoop.h"
+#include "frontend/sdl/SdlBackend.h"
 
 #include <SDL2/SDL.h>
 #include <cstdlib>
@@ -25,7 +26,7 @@ protected:
         ASSERT_TRUE(Open({}, error)) << error;
     }
 
-    bool Open(frontend::Window::Settings window, std::string& error) {
+    bool Open(frontend::WindowSettings window, std::string& error) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", audioDriver.c_str(), 1);
         dataHome =
@@ -60,7 +61,7 @@ protected:
 
     FrameImage Shot() {
         FrameImage image;
-        image.size = loop->GetWindow().DrawableSize();
+        image.size = loop->GetBackend().DrawableSize();
         // Draw the state once more into the back buffer and read it before anything swaps it away.
         std::string error;
         const std::string path = (dataHome / "shot.png").string();
@@ -69,6 +70,7 @@ protected:
         return image;
     }
 
+    frontend::Window& Window() { return static_cast<frontend::SdlBackend&>(loop->GetBackend()).GetWindow(); }
     static engine::Scene& Scene() { return *engine::SceneManager::Current(); }
     static engine::GameObject& Object(const std::string& name) {
         engine::GameObject* object = Scene().Find(name);

@@ -185,7 +185,7 @@ TEST_F(InputTest, AGamepadMovesWithItsLeftStickAndCastsWithA) {
 
 TEST_F(InputTest, F11TogglesFullscreen) {
     const auto fullscreen = [this] {
-        return (SDL_GetWindowFlags(loop->GetWindow().Handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        return (SDL_GetWindowFlags(Window().Handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     };
     ASSERT_FALSE(fullscreen());
     Key(SDLK_F11);

@@ -241,7 +241,7 @@ TEST_F(RenderTest, TheOverlayDrawsInOneCall) {
 }
 
 TEST_F(RenderTest, AResizedWindowScalesTheCanvasToIt) {
-    SDL_SetWindowSize(loop->GetWindow().Handle(), 960, 540);
+    SDL_SetWindowSize(Window().Handle(), 960, 540);
     Frames(2);
     const FrameImage image = Shot();
     ASSERT_EQ(image.size, glm::ivec2(960, 540));
@@ -279,13 +279,13 @@ protected:
 };
 
 TEST_F(EsRenderTest, TheSameShadersRunOnOpenGlEs) {
-    frontend::Window::Settings window;
+    frontend::WindowSettings window;
     window.preferEs = true;
     std::string error;
     if (!Open(window, error)) {
         GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << error;
     }
-    ASSERT_TRUE(loop->GetWindow().IsEs());
+    ASSERT_TRUE(loop->GetBackend().IsEs());
     Frames(2);
     const FrameImage image = Shot();
     EXPECT_GT(image.Share(Part(WindowRect("HealthSlider"), 0.05f, 0.6f), Red), 0.8f);

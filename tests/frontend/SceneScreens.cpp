@@ -61,7 +61,7 @@ protected:
 
     FrameImage Shot(const std::string& name) {
         FrameImage image;
-        image.size = loop->GetWindow().DrawableSize();
+        image.size = loop->GetBackend().DrawableSize();
         std::string error;
         const char* keep = std::getenv("SPELLCRYPT_SHOTS");
         const std::string path = (keep != nullptr ? std::filesystem::path(keep) : home) / (name + ".png");

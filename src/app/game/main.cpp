@@ -94,20 +94,24 @@ int main(int argc, char** argv) {
     }
     loop.SetHint(firstStart && !options.autoplay && options.frames <= 0);
     const auto started = std::chrono::steady_clock::now();
-    loop.Run();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     int status = 0;
-    if (!options.screenshot.empty() && !loop.SaveScreenshot(options.screenshot, error)) {
-        std::cerr << "spellcrypt: " << error << '\n';
-        status = 1;
-    }
-    if (bot && bot->Failed()) {
-        std::cerr << "spellcrypt: the bot failed: " << bot->Failure() << '\n';
-        status = 2;
-    }
-    if (options.stats) {
-        PrintStats(loop, seconds);
-    }
-    engine::SceneManager::Reset();
+    // In a browser the frames run after main has returned to the page, so what follows the last frame
+    // is handed over rather than written after Run.
+    loop.Run([&] {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (!options.screenshot.empty() && !loop.SaveScreenshot(options.screenshot, error)) {
+            std::cerr << "spellcrypt: " << error << '\n';
+            status = 1;
+        }
+        if (bot && bot->Failed()) {
+            std::cerr << "spellcrypt: the bot failed: " << bot->Failure() << '\n';
+            status = 2;
+        }
+        if (options.stats) {
+            PrintStats(loop, seconds);
+        }
+        engine::SceneManager::Reset();
+    });
     return status;
 }

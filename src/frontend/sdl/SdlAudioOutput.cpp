@@ -1,4 +1,4 @@
-#include "frontend/SdlAudioOutput.h"
+#include "frontend/sdl/SdlAudioOutput.h"
 
 #include "engine/AudioClip.h"
 #include "platform/Log.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/Backend.h"
 #include "frontend/GlFunctions.h"
 
 #include <glm/glm.hpp>
@@ -12,15 +13,7 @@ namespace frontend {
 // The SDL window and its GL context: desktop GL 3.3 core when the driver has it, else OpenGL ES 3.0.
 class Window {
 public:
-    struct Settings {
-        std::string title = "Spellcrypt";
-        int width = 1280;
-        int height = 720;
-        bool fullscreen = false;
-        bool vsync = true;
-        // Skip desktop GL and ask for OpenGL ES 3.0 (what phones run; tests check the shaders there).
-        bool preferEs = false;
-    };
+    using Settings = WindowSettings;
 
     Window() = default;
     ~Window();

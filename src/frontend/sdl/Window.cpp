@@ -1,4 +1,4 @@
-#include "frontend/Window.h"
+#include "frontend/sdl/Window.h"
 
 #include <SDL2/SDL.h>
 
@@ -51,7 +51,7 @@ bool Window::Open(const Settings& settings, std::string& error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-    return gl_.Load(error);
+    return gl_.Load(SDL_GL_GetProcAddress, error);
 }
 
 glm::ivec2 Window::DrawableSize() const {
