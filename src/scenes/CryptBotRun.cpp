@@ -145,11 +145,15 @@ void CountLoot(CryptBotRun::Result& result) {
 } // namespace
 
 CryptBotRun::Result CryptBotRun::Play(const Options& options) {
-    Result result;
-    auto& player = *GameManager::Player;
-    player.ZonesStatus.Set(options.crypt, options.level);
+    GameManager::Player->ZonesStatus.Set(options.crypt, options.level);
     GameManager::SelectedZone = options.crypt;
     engine::SceneManager::LoadScene(GameZoneSceneName);
+    return PlayLoaded(options);
+}
+
+CryptBotRun::Result CryptBotRun::PlayLoaded(const Options& options) {
+    Result result;
+    auto& player = *GameManager::Player;
     if (engine::SceneManager::ChangePending()) {
         engine::SceneManager::Tick(options.frameSeconds);
     }

@@ -49,4 +49,7 @@ public:
     };
 
     static Result Play(const Options& options);
+    // Plays the crypt scene already loaded (or about to load) until it leaves; crypt and level are the ones
+    // the game chose, so options.crypt and options.level are not used.
+    static Result PlayLoaded(const Options& options);
 };

@@ -24,7 +24,7 @@ public:
     using CryptDriver = std::function<void(engine::Scene&)>;
 
     explicit LoopBot(Logger log = {});
-    ~LoopBot();
+    virtual ~LoopBot();
     LoopBot(const LoopBot&) = delete;
     LoopBot& operator=(const LoopBot&) = delete;
 
@@ -52,7 +52,7 @@ public:
     static bool ClickWidget(const engine::Scene& scene, const std::string& name);
     static bool TapObject(const engine::Scene& scene, const std::string& name);
 
-private:
+protected:
     enum class Outcome { Wait, Done, Fail };
     struct Task {
         std::string name;
@@ -62,7 +62,8 @@ private:
         bool announce = false;
     };
 
-    void Plan();
+    // Queues every step; runs on the first Step().
+    virtual void Plan();
     void PlanRun();
     void PlanAfterRuns();
     void Then(Task task);
@@ -84,6 +85,7 @@ private:
     std::vector<Task> TalentTasks();
     std::vector<Task> LanguageTasks();
 
+private:
     Logger log;
     CryptDriver cryptDriver;
     // A fresh one for every run.

@@ -1,5 +1,7 @@
 #include "SimTool.h"
 
+#include "CampaignTool.h"
+
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Scene.h"
@@ -111,6 +113,13 @@ int SimTool::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     int manaPotions = -1;
     bool progress = false;
     bool noProgress = false;
+    CampaignTool::Request campaign;
+    app.add_option("--campaign", campaign.runs,
+                   "Play one hero from a new record through this many runs of the whole loop");
+    app.add_option(
+           "--plan", campaign.plan,
+           "With --campaign: how talent points are spent (rounded, power, guard, or Talent=level,...)")
+        ->capture_default_str();
     app.add_option("--crypt", options.crypt, "Crypt 0..6")->capture_default_str();
     app.add_option("--level", options.level, "Crypt level 0..9")->capture_default_str();
     app.add_option("--runs", options.runs, "Number of runs")->capture_default_str();
@@ -128,6 +137,14 @@ int SimTool::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error, out, err);
+    }
+    if (app.count("--campaign") > 0) {
+        campaign.seed = options.seed;
+        campaign.framesPerSecond = options.framesPerSecond;
+        campaign.json = options.json;
+        campaign.forceProgress = progress;
+        campaign.noProgress = noProgress;
+        return CampaignTool::Run(campaign, out, err);
     }
     if (healthPotions >= 0) {
         options.healthPotions = healthPotions;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Campaign.h"
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+
+// A campaign told run by run, with the crypt-by-level table of tries and wins after it.
+class CampaignReport {
+public:
+    CampaignReport(const Campaign::Options& options, const Campaign::Outcome& outcome, double wallSeconds)
+        : options(options), outcome(outcome), wallSeconds(wallSeconds) {}
+
+    void PrintTable(std::ostream& out) const;
+    nlohmann::json Json() const;
+
+private:
+    void PrintGrid(std::ostream& out) const;
+
+    const Campaign::Options& options;
+    const Campaign::Outcome& outcome;
+    double wallSeconds;
+};

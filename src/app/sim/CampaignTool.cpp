@@ -1,0 +1,65 @@
+#include "CampaignTool.h"
+
+#include "Campaign.h"
+#include "CampaignReport.h"
+
+#include <chrono>
+#include <ostream>
+#include <unistd.h>
+
+namespace {
+
+void ShowProgress(std::ostream& err, int done, int total) {
+    constexpr int kWidth = 40;
+    const int filled = total > 0 ? done * kWidth / total : kWidth;
+    err << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+        << std::string(static_cast<std::size_t>(kWidth - filled), '.') << "] run " << done << "/" << total
+        << std::flush;
+}
+
+} // namespace
+
+int CampaignTool::Run(const Request& request, std::ostream& out, std::ostream& err) {
+    if (request.runs < 1 || request.runs > 100000) {
+        err << "spellcrypt-sim: --campaign " << request.runs << " is outside 1..100000\n";
+        return 2;
+    }
+    if (request.framesPerSecond < 5 || request.framesPerSecond > 240) {
+        err << "spellcrypt-sim: --fps " << request.framesPerSecond << " is outside 5..240\n";
+        return 2;
+    }
+    Campaign::Options options;
+    std::string problem;
+    options.plan = TalentPlan::Parse(request.plan, problem);
+    if (!problem.empty()) {
+        err << "spellcrypt-sim: --plan: " << problem << "\n";
+        return 2;
+    }
+    options.runs = request.runs;
+    options.seed = request.seed;
+    options.framesPerSecond = request.framesPerSecond;
+    const bool progress = !request.noProgress && (request.forceProgress || ::isatty(STDERR_FILENO));
+    const auto start = std::chrono::steady_clock::now();
+    bool shown = false;
+    const Campaign::Outcome outcome = Campaign::Play(options, [&](int done) {
+        if (progress) {
+            ShowProgress(err, done, request.runs);
+            shown = true;
+        }
+    });
+    if (shown) {
+        err << "\n";
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const CampaignReport report(options, outcome, wall);
+    if (request.json) {
+        out << report.Json().dump(2) << "\n";
+    } else {
+        report.PrintTable(out);
+    }
+    if (!outcome.failure.empty()) {
+        err << "spellcrypt-sim: the campaign stopped: " << outcome.failure << "\n";
+        return 1;
+    }
+    return 0;
+}
