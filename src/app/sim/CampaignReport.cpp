@@ -1,5 +1,7 @@
 #include "CampaignReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <iomanip>
 #include <map>

@@ -3,7 +3,7 @@
 #include "Campaign.h"
 
 #include <iosfwd>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A campaign told run by run, with the crypt-by-level table of tries and wins after it.
 class CampaignReport {

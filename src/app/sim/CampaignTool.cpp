@@ -3,6 +3,8 @@
 #include "Campaign.h"
 #include "CampaignReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <ostream>
 #include <unistd.h>
