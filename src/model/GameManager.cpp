@@ -11,8 +11,7 @@
 namespace Assets::Scriptts::Models {
 namespace {
 
-// The constants hold their start values from the beginning; start-up adds the tables.
-bool started = false;
+GameManagerState state;
 
 const MonsterRow* FindMonsterRow(MonsterTypes type) {
     const auto rows = MonsterRows();
@@ -23,71 +22,43 @@ const MonsterRow* FindMonsterRow(MonsterTypes type) {
 
 } // namespace
 
-int GameManager::GameVersion = 5;
-std::string GameManager::DataPath;
-int GameManager::GameDuration = 150;
-float GameManager::CurrentTime = 0.0f;
-int GameManager::MonstersInScene = 0;
-int GameManager::MaxMonstersInScene = 15;
-int GameManager::MonstersCounter = 0;
-ZoneTypes GameManager::SelectedZone = ZoneTypes::CriptSkeletons;
-std::shared_ptr<Zone> GameManager::CurrentZone;
-ObjectHandle GameManager::PlayerPosition;
-ObjectHandle GameManager::CameraPosition;
-std::shared_ptr<Player> GameManager::Player;
-std::shared_ptr<ItemTable> GameManager::Items;
-std::shared_ptr<WordTable> GameManager::Cultures;
-List<ItemDrop> GameManager::LootedInventory;
-std::shared_ptr<ZoneTable> GameManager::Zones;
-bool GameManager::IsSettingsOpen = false;
-bool GameManager::IsFirstTime = true;
-Map<std::string, int> GameManager::PlayerStatus;
-int GameManager::MaxZoneLevel = 10;
-std::function<void(const std::string&)> GameManager::LoadScene;
-std::function<void()> GameManager::QuitApplication;
+// References into one object: start values and the reset live in GameManagerState alone.
+int& GameManager::GameVersion = state.rules.GameVersion;
+std::string& GameManager::DataPath = state.DataPath;
+int& GameManager::GameDuration = state.rules.GameDuration;
+float& GameManager::CurrentTime = state.CurrentTime;
+int& GameManager::MonstersInScene = state.rules.MonstersInScene;
+int& GameManager::MaxMonstersInScene = state.rules.MaxMonstersInScene;
+int& GameManager::MonstersCounter = state.rules.MonstersCounter;
+ZoneTypes& GameManager::SelectedZone = state.rules.SelectedZone;
+std::shared_ptr<Zone>& GameManager::CurrentZone = state.CurrentZone;
+ObjectHandle& GameManager::PlayerPosition = state.PlayerPosition;
+ObjectHandle& GameManager::CameraPosition = state.CameraPosition;
+std::shared_ptr<Player>& GameManager::Player = state.Player;
+std::shared_ptr<ItemTable>& GameManager::Items = state.Items;
+std::shared_ptr<WordTable>& GameManager::Cultures = state.Cultures;
+List<ItemDrop>& GameManager::LootedInventory = state.LootedInventory;
+std::shared_ptr<ZoneTable>& GameManager::Zones = state.Zones;
+bool& GameManager::IsSettingsOpen = state.IsSettingsOpen;
+bool& GameManager::IsFirstTime = state.rules.IsFirstTime;
+Map<std::string, int>& GameManager::PlayerStatus = state.PlayerStatus;
+int& GameManager::MaxZoneLevel = state.rules.MaxZoneLevel;
+std::function<void(const std::string&)>& GameManager::LoadScene = state.LoadScene;
+std::function<void()>& GameManager::QuitApplication = state.QuitApplication;
 
 void GameManager::Startup() {
-    if (started) {
+    if (state.started) {
         return;
     }
-    started = true;
-    GameVersion = 5;
-    GameDuration = 150;
-    MonstersInScene = 0;
-    MaxMonstersInScene = 15;
-    MonstersCounter = 0;
-    SelectedZone = ZoneTypes::CriptSkeletons;
+    state.started = true;
+    state.rules = {};
     Items = SetItemsDatabase();
     Cultures = SetUpDictionary();
     LootedInventory = InitializeLootedInventory();
-    IsFirstTime = true;
-    MaxZoneLevel = 10;
 }
 
 void GameManager::ResetForTests() {
-    started = false;
-    GameVersion = 5;
-    DataPath.clear();
-    GameDuration = 150;
-    CurrentTime = 0.0f;
-    MonstersInScene = 0;
-    MaxMonstersInScene = 15;
-    MonstersCounter = 0;
-    SelectedZone = ZoneTypes::CriptSkeletons;
-    CurrentZone.reset();
-    PlayerPosition = {};
-    CameraPosition = {};
-    Player.reset();
-    Items.reset();
-    Cultures.reset();
-    LootedInventory = {};
-    Zones.reset();
-    IsSettingsOpen = false;
-    IsFirstTime = true;
-    PlayerStatus = {};
-    MaxZoneLevel = 10;
-    LoadScene = nullptr;
-    QuitApplication = nullptr;
+    state = {};
     DataManagement::SaveHook = nullptr;
 }
 

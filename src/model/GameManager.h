@@ -1,68 +1,53 @@
 #pragma once
 
 #include "model/Enemy.h"
-#include "model/Item.h"
-#include "model/ItemDrop.h"
-#include "model/List.h"
-#include "model/Map.h"
+#include "model/GameManagerState.h"
 #include "model/MonsterTypes.h"
-#include "model/ObjectHandle.h"
-#include "model/Player.h"
-#include "model/Word.h"
-#include "model/Zone.h"
-#include "model/ZoneTypes.h"
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace Assets::Scriptts::Models {
 
-using ItemTable = std::vector<std::shared_ptr<Item>>;
-using ZoneTable = std::vector<std::shared_ptr<Zone>>;
-using WordTable = std::vector<Word>;
-
 // The state of the running game that outlives scene changes, and the rules several places share.
-// A class of static members only; its values exist once per process.
+// A class of static members only; each names its value in the one GameManagerState of the process.
 class GameManager {
 public:
     GameManager() = delete;
 
-    static int GameVersion;
-    static std::string DataPath;
-    static int GameDuration;
-    static float CurrentTime;
-    static int MonstersInScene;
-    static int MaxMonstersInScene;
-    static int MonstersCounter;
-    static ZoneTypes SelectedZone;
-    static std::shared_ptr<Zone> CurrentZone;
+    static int& GameVersion;
+    static std::string& DataPath;
+    static int& GameDuration;
+    static float& CurrentTime;
+    static int& MonstersInScene;
+    static int& MaxMonstersInScene;
+    static int& MonstersCounter;
+    static ZoneTypes& SelectedZone;
+    static std::shared_ptr<Zone>& CurrentZone;
     // Engine objects by id; the run components resolve them.
-    static ObjectHandle PlayerPosition;
-    static ObjectHandle CameraPosition;
+    static ObjectHandle& PlayerPosition;
+    static ObjectHandle& CameraPosition;
     // Empty until DataManagement loads or creates the record.
-    static std::shared_ptr<::Assets::Scriptts::Models::Player> Player;
-    static std::shared_ptr<ItemTable> Items;
-    static std::shared_ptr<WordTable> Cultures;
-    static List<ItemDrop> LootedInventory;
+    static std::shared_ptr<::Assets::Scriptts::Models::Player>& Player;
+    static std::shared_ptr<ItemTable>& Items;
+    static std::shared_ptr<WordTable>& Cultures;
+    static List<ItemDrop>& LootedInventory;
     // Null until InitializeZonesData builds it.
-    static std::shared_ptr<ZoneTable> Zones;
-    static bool IsSettingsOpen;
-    static bool IsFirstTime;
+    static std::shared_ptr<ZoneTable>& Zones;
+    static bool& IsSettingsOpen;
+    static bool& IsFirstTime;
     // "PlayerLevel", "PowerGrowth", "UndeadArmor", "BodyAndSoul" once SetPlayerStatus has run.
-    static Map<std::string, int> PlayerStatus;
-    static int MaxZoneLevel;
+    static Map<std::string, int>& PlayerStatus;
+    static int& MaxZoneLevel;
 
     // Installed by the engine side; when unset they do nothing.
-    static std::function<void(const std::string&)> LoadScene;
-    static std::function<void()> QuitApplication;
+    static std::function<void(const std::string&)>& LoadScene;
+    static std::function<void()>& QuitApplication;
 
     // Sets the constants and builds the item and text tables and the looted inventory, once per
     // process; later calls do nothing.
     static void Startup();
-    // Back to the state of a fresh process (tables dropped, player gone, hooks cleared). Tests only: the
-    // game never calls it.
+    // Back to the state of a fresh process (a fresh GameManagerState: tables dropped, player gone, hooks
+    // cleared), and DataManagement's save hook cleared. Tests only: the game never calls it.
     static void ResetForTests();
 
     static void SetPlayerStatus();

@@ -127,9 +127,93 @@ TEST_F(GameManagerTest, LeavingASceneSavesFirst) {
 }
 
 TEST_F(GameManagerTest, UnsetHooksDoNothing) {
-    GameManager::BackToRestZone();
-    GameManager::ExitGame();
-    SUCCEED();
+    int saves = 0;
+    DataManagement::SaveHook = [&] { ++saves; };
+    ASSERT_FALSE(GameManager::LoadScene);
+    ASSERT_FALSE(GameManager::QuitApplication);
+    const Map<std::string, int> status = GameManager::PlayerStatus;
+    EXPECT_NO_THROW(GameManager::BackToRestZone());
+    EXPECT_NO_THROW(GameManager::ExitGame());
+    EXPECT_EQ(saves, 2) << "each still saves";
+    EXPECT_FALSE(GameManager::LoadScene) << "no hook appears by being called";
+    EXPECT_FALSE(GameManager::QuitApplication);
+    EXPECT_EQ(GameManager::PlayerStatus, status);
+}
+
+// Every value GameManager keeps, changed away from its start value, and how to tell it is back.
+struct StateValue {
+    const char* name;
+    std::function<void()> change;
+    std::function<bool()> fresh;
+};
+
+std::vector<StateValue> EveryStateValue() {
+    using G = GameManager;
+    auto zone = std::make_shared<Zone>(Dictionary::ZoneName0, Dictionary::ZoneDescription0, std::nullopt);
+    return {
+        {"GameVersion", [] { G::GameVersion = 6; }, [] { return G::GameVersion == 5; }},
+        {"DataPath", [] { G::DataPath = "somewhere"; }, [] { return G::DataPath.empty(); }},
+        {"GameDuration", [] { G::GameDuration = 90; }, [] { return G::GameDuration == 150; }},
+        {"CurrentTime", [] { G::CurrentTime = 12.5f; }, [] { return G::CurrentTime == 0.0f; }},
+        {"MonstersInScene", [] { G::MonstersInScene = 3; }, [] { return G::MonstersInScene == 0; }},
+        {"MaxMonstersInScene", [] { G::MaxMonstersInScene = 2; }, [] { return G::MaxMonstersInScene == 15; }},
+        {"MonstersCounter", [] { G::MonstersCounter = 40; }, [] { return G::MonstersCounter == 0; }},
+        {"SelectedZone", [] { G::SelectedZone = ZoneTypes::CriptBeasts; },
+         [] { return G::SelectedZone == ZoneTypes::CriptSkeletons; }},
+        {"CurrentZone", [zone] { G::CurrentZone = zone; }, [] { return !G::CurrentZone; }},
+        {"PlayerPosition", [] { G::PlayerPosition = {7}; },
+         [] { return G::PlayerPosition == ObjectHandle{}; }},
+        {"CameraPosition", [] { G::CameraPosition = {8}; },
+         [] { return G::CameraPosition == ObjectHandle{}; }},
+        {"Player", [] { G::Player = DataManagement::CreateNewPlayer(); }, [] { return !G::Player; }},
+        {"Items", [] { G::Items = G::SetItemsDatabase(); }, [] { return !G::Items; }},
+        {"Cultures", [] { G::Cultures = G::SetUpDictionary(); }, [] { return !G::Cultures; }},
+        {"LootedInventory", [] { G::LootedInventory = G::InitializeLootedInventory(); },
+         [] { return G::LootedInventory == List<ItemDrop>{}; }},
+        {"Zones", [] { G::InitializeZonesData(); }, [] { return !G::Zones; }},
+        {"IsSettingsOpen", [] { G::IsSettingsOpen = true; }, [] { return !G::IsSettingsOpen; }},
+        {"IsFirstTime", [] { G::IsFirstTime = false; }, [] { return G::IsFirstTime; }},
+        {"PlayerStatus", [] { G::PlayerStatus.Add("PlayerLevel", 3); },
+         [] { return G::PlayerStatus == Map<std::string, int>{}; }},
+        {"MaxZoneLevel", [] { G::MaxZoneLevel = 4; }, [] { return G::MaxZoneLevel == 10; }},
+        {"LoadScene", [] { G::LoadScene = [](const std::string&) {}; }, [] { return !G::LoadScene; }},
+        {"QuitApplication", [] { G::QuitApplication = [] {}; }, [] { return !G::QuitApplication; }},
+        {"DataManagement::SaveHook", [] { DataManagement::SaveHook = [] {}; },
+         [] { return !DataManagement::SaveHook; }},
+    };
+}
+
+TEST_F(GameManagerTest, ResetForTestsBringsBackEveryStartValue) {
+    GameManager::ResetForTests();
+    const auto values = EveryStateValue();
+    for (const auto& value : values) {
+        EXPECT_TRUE(value.fresh()) << value.name << " in a fresh process";
+        value.change();
+        EXPECT_FALSE(value.fresh()) << value.name << " did not change";
+    }
+    GameManager::ResetForTests();
+    for (const auto& value : values) {
+        EXPECT_TRUE(value.fresh()) << value.name << " after the reset";
+    }
+    GameManager::Startup();
+    EXPECT_TRUE(GameManager::Items) << "start-up runs again after a reset";
+}
+
+TEST_F(GameManagerTest, FirstStartUpSetsTheRulesAgainAndKeepsTheRest) {
+    GameManager::ResetForTests();
+    GameManager::MonstersCounter = 4;
+    GameManager::MaxZoneLevel = 3;
+    GameManager::IsFirstTime = false;
+    GameManager::DataPath = "somewhere";
+    GameManager::CurrentTime = 12.5f;
+    GameManager::Player = DataManagement::CreateNewPlayer();
+    GameManager::Startup();
+    EXPECT_EQ(GameManager::MonstersCounter, 0);
+    EXPECT_EQ(GameManager::MaxZoneLevel, 10);
+    EXPECT_TRUE(GameManager::IsFirstTime);
+    EXPECT_EQ(GameManager::DataPath, "somewhere");
+    EXPECT_EQ(GameManager::CurrentTime, 12.5f);
+    EXPECT_TRUE(GameManager::Player);
 }
 
 } // namespace
