@@ -4,6 +4,7 @@
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
 #include "engine/Haptics.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "frontend/Screenshot.h"
@@ -160,9 +161,17 @@ void GameLoop::TickEngine(float realSeconds) {
             settings_.beforeTick(dt);
         }
         engine::SceneManager::Tick(dt);
-        if (engine::SceneManager::CurrentName() != sceneName_) {
+        // A scene that replaced the current one at the end of this frame has not run a frame yet.
+        engine::Scene* scene = engine::SceneManager::Current();
+        const bool fresh = scene != nullptr && scene->FrameCount() == 0;
+        if (fresh || engine::SceneManager::CurrentName() != sceneName_) {
             sceneName_ = engine::SceneManager::CurrentName();
             input_.Forget();
+        }
+        if (fresh) {
+            // The new scene has not started: its panels all show and its labels are empty. A frame of no
+            // time runs its start handlers before anything is drawn.
+            engine::SceneManager::Tick(0.0f);
         }
     }
 }

@@ -5,12 +5,15 @@
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Label.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "frontend/GameLoop.h"
 #include "frontend/Screenshot.h"
+#include "model/GameManager.h"
+#include "model/Player.h"
 #include "scenes/LoopBot.h"
 #include "scenes/SceneRegistry.h"
 
@@ -116,6 +119,29 @@ TEST_F(SceneScreens, EveryHubPanelIsDrawnLegiblyOverTheRoom) {
             }
         }
     }
+}
+
+TEST_F(SceneScreens, TheFirstDrawnFrameOfASceneShowsItStarted) {
+    const auto text = [](const char* name) {
+        const engine::GameObject* object = LoopBot::FindObject(Scene(), name);
+        const auto* label = object != nullptr ? object->GetComponent<engine::Label>() : nullptr;
+        return label != nullptr ? label->text : std::string("<none>");
+    };
+    engine::SceneManager::LoadScene(RestZoneSceneName);
+    Frames(1);
+    for (const char* panel : {"TalentsPanel", "AlchemyPanel", "MapPanel", "ShopPanel", "SettingsPanel",
+                              "LootView", "Description", "DiaryPanel"}) {
+        EXPECT_FALSE(LoopBot::IsVisible(Scene(), panel)) << panel << " on the hub's first frame";
+    }
+    EXPECT_EQ(text("TalentPoints"), "0");
+    engine::SceneManager::LoadScene("GameZone");
+    Frames(1);
+    const auto& player = *Assets::Scriptts::Models::GameManager::Player;
+    EXPECT_EQ(text("HealthPotionCount"), std::to_string(player.CurrentHealthPotions()));
+    EXPECT_EQ(text("ManaPotionCount"), std::to_string(player.CurrentManaPotions()));
+    EXPECT_NE(text("HealthBarText"), "");
+    const FrameImage image = Shot("crypt-first-frame");
+    EXPECT_GT(glm::length(image.Mean({240, 150, 800, 450})), 0.08f) << "the arena, not a black frame";
 }
 
 TEST_F(SceneScreens, AMouseClickOnAStationOpensItsPanel) {
