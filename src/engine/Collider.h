@@ -3,9 +3,9 @@
 #include "engine/ColliderShape.h"
 #include "engine/Component.h"
 #include "engine/Transform.h"
+#include "platform/FloatBits.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -34,7 +34,7 @@ public:
 protected:
     // The collider's own inputs to its shape, bit for bit.
     using ShapeFields = std::array<std::uint32_t, 8>;
-    static std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+    static std::uint32_t Bits(float value) { return platform::FloatBits(value); }
 
     // The shape `make` builds, kept and reused while the transform and `fields` stay the same: the physics
     // phase and every character move ask for every shape, and most volumes never move.

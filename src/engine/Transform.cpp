@@ -2,8 +2,9 @@
 
 #include "engine/GameObject.h"
 
+#include "platform/FloatBits.h"
+
 #include <atomic>
-#include <bit>
 
 namespace engine {
 
@@ -15,7 +16,7 @@ std::uint64_t NextVersion() {
 }
 
 std::uint32_t Differ(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b);
+    return platform::FloatBits(a) ^ platform::FloatBits(b);
 }
 
 // Bitwise, so that -0 and +0 (or two NaNs) never count as the same input.

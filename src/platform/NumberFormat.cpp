@@ -1,8 +1,9 @@
 #include "platform/NumberFormat.h"
 
-#include <charconv>
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 
 namespace platform {
 
@@ -45,10 +46,12 @@ std::string NumberFormat::Float(float value, std::string_view decimalSeparator) 
     if (value == 0.0f) {
         return "0"; // negative zero too
     }
+    // As std::to_chars with chars_format::general would write it (which is printf's %g in the C locale);
+    // printf, because the browser build's library has no floating-point to_chars.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                      std::chars_format::general, kSignificantDigits);
-    std::string text(buffer, result.ptr);
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%.*g", kSignificantDigits, static_cast<double>(value));
+    std::string text(buffer, static_cast<std::size_t>(std::max(length, 0)));
     UpperExponent(text);
     ReplaceSeparator(text, decimalSeparator);
     return text;
