@@ -15,12 +15,22 @@ class Rigidbody;
 
 // A physics volume. Pairs in which at least one collider is a trigger report contact begin and end
 // (OnTriggerEnter/Exit) to the components of both objects, and to the object of an attached rigid body
-// in a parent; a pair counts while it overlaps. Colliders of the same object never pair. When a collider
-// goes away (removed, deactivated, disabled) its open pairs end and the other side hears the exit.
+// in a parent; a pair counts while it overlaps and a trigger in it meets the other's layer. Colliders of
+// the same object never pair. When a collider goes away (removed, deactivated, disabled) its open pairs
+// end and the other side hears the exit. A frame's ends come before its begins, each in the order the
+// pairs' colliders were made.
 class Collider : public Component {
 public:
+    static constexpr int LayerCount = 32;
+    static constexpr std::uint32_t AllLayers = 0xffffffffu;
+
     glm::vec3 center{0.0f}; // local
     bool isTrigger = false;
+    // One of LayerCount layers (others count as layer 0), and for a trigger the layers it meets, one bit
+    // each: pairs that no trigger in them listens for are never made.
+    int layer = 0;
+    std::uint32_t meets = AllLayers;
+    std::uint32_t LayerBit() const { return layer >= 0 && layer < LayerCount ? 1u << layer : 1u; }
 
     bool CompareTag(const std::string& tag) const;
     // The nearest rigid body on this object or a parent.

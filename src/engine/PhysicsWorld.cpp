@@ -8,7 +8,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
-#include <iterator>
+#include <bit>
 
 namespace engine {
 
@@ -41,8 +41,13 @@ void NotifyWithBody(Collider& self, Collider& other, bool enter) {
     }
 }
 
-// Below this many colliders, testing every pair beats sweeping and sorting.
-constexpr std::size_t BruteForceLimit = 96;
+// A layer is filed in a grid once its members times the triggers that look into it pass this.
+constexpr std::size_t GridWork = 2048;
+constexpr std::size_t GridMembers = 24;
+
+int LayerOf(std::uint32_t bit) {
+    return std::countr_zero(bit);
+}
 
 bool SphereHitsRay(const Ray& ray, const ColliderShape& shape, float maxDistance) {
     const glm::vec3 oc = shape.center - ray.origin;
@@ -75,72 +80,134 @@ void PhysicsWorld::Step(Scene& scene, float deltaSeconds) {
     UpdateContacts(scene);
 }
 
-void PhysicsWorld::FindOverlaps(const Scene& scene) {
+void PhysicsWorld::Gather(const Scene& scene) {
     live_.clear();
     shapes_.clear();
+    layerBits_.clear();
+    meets_.clear();
     triggers_.clear();
     owners_.clear();
     for (Collider* collider : scene.Colliders()) {
         if (Participates(*collider)) {
             live_.push_back(collider);
             shapes_.push_back(collider->WorldShape());
+            layerBits_.push_back(collider->LayerBit());
+            meets_.push_back(collider->isTrigger ? collider->meets : 0u);
             triggers_.push_back(collider->isTrigger ? 1 : 0);
             owners_.push_back(&collider->gameObject());
         }
     }
-    current_.clear();
-    if (live_.size() <= BruteForceLimit) {
-        // Few colliders: every pair in registration order, already sorted by key.
-        for (std::size_t i = 0; i < live_.size(); ++i) {
-            for (std::size_t j = i + 1; j < live_.size(); ++j) {
-                if ((triggers_[i] | triggers_[j]) != 0 && owners_[i] != owners_[j] &&
-                    shapes_[i].BoundsOverlap(shapes_[j])) {
-                    TestPair(i, j);
-                }
-            }
-        }
-        return;
+}
+
+void PhysicsWorld::FileByLayer() {
+    layerStart_.fill(0);
+    for (const std::uint32_t bit : layerBits_) {
+        ++layerStart_[LayerOf(bit) + 1];
     }
-    // Many: sweep along x over the bounding boxes, then sort by key.
-    order_.resize(live_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        order_[i] = i;
+    for (std::size_t layer = 0; layer < 32; ++layer) {
+        layerStart_[layer + 1] += layerStart_[layer];
     }
-    std::sort(order_.begin(), order_.end(),
-              [&](std::size_t a, std::size_t b) { return shapes_[a].boundsMin.x < shapes_[b].boundsMin.x; });
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        const float maxX = shapes_[order_[i]].boundsMax.x;
-        for (std::size_t j = i + 1; j < order_.size() && shapes_[order_[j]].boundsMin.x <= maxX; ++j) {
-            TestPair(std::min(order_[i], order_[j]), std::max(order_[i], order_[j]));
+    byLayer_.resize(live_.size());
+    std::array<std::uint32_t, 32> next{};
+    std::copy(layerStart_.begin(), layerStart_.end() - 1, next.begin());
+    for (std::uint32_t i = 0; i < live_.size(); ++i) {
+        byLayer_[next[LayerOf(layerBits_[i])]++] = i;
+    }
+    listeners_.fill(0);
+    for (const std::uint32_t meets : meets_) {
+        for (std::uint32_t rest = meets; rest != 0; rest &= rest - 1) {
+            ++listeners_[LayerOf(rest)];
         }
     }
-    if (!std::is_sorted(current_.begin(), current_.end())) {
-        std::sort(current_.begin(), current_.end());
+    for (int layer = 0; layer < 32; ++layer) {
+        const std::size_t members = layerStart_[layer + 1] - layerStart_[layer];
+        gridded_[layer] = members >= GridMembers && members * listeners_[layer] > GridWork;
+        if (gridded_[layer]) {
+            grids_[layer].Build(shapes_, byLayer_, layerStart_[layer], members);
+        }
     }
 }
 
-void PhysicsWorld::TestPair(std::size_t first, std::size_t second) {
-    Collider* a = live_[first];
-    Collider* b = live_[second];
-    if ((!a->isTrigger && !b->isTrigger) || &a->gameObject() == &b->gameObject()) {
+void PhysicsWorld::FindOverlaps(const Scene& scene) {
+    Gather(scene);
+    FileByLayer();
+    found_.clear();
+    std::uint32_t occupied = 0;
+    for (int layer = 0; layer < 32; ++layer) {
+        occupied |= layerStart_[layer + 1] > layerStart_[layer] ? 1u << layer : 0u;
+    }
+    for (std::uint32_t i = 0; i < live_.size(); ++i) {
+        for (std::uint32_t rest = meets_[i] & occupied; rest != 0; rest &= rest - 1) {
+            Meet(i, LayerOf(rest));
+        }
+    }
+}
+
+void PhysicsWorld::Meet(std::uint32_t trigger, int layer) {
+    const auto consider = [&](std::uint32_t other) {
+        if (other == trigger || owners_[other] == owners_[trigger]) {
+            return;
+        }
+        // A trigger that listens back finds the pair itself when it comes first.
+        if ((meets_[other] & layerBits_[trigger]) != 0 && other < trigger) {
+            return;
+        }
+        TestPair(std::min(trigger, other), std::max(trigger, other));
+    };
+    if (gridded_[layer]) {
+        grids_[layer].Query(shapes_[trigger], consider);
         return;
     }
-    if (!shapes_[first].BoundsOverlap(shapes_[second]) ||
-        !Geometry::Overlap(shapes_[first], shapes_[second])) {
+    for (std::uint32_t e = layerStart_[layer]; e < layerStart_[layer + 1]; ++e) {
+        consider(byLayer_[e]);
+    }
+}
+
+void PhysicsWorld::TestPair(std::uint32_t a, std::uint32_t b) {
+    if (!shapes_[a].BoundsOverlap(shapes_[b]) || !Geometry::Overlap(shapes_[a], shapes_[b])) {
         return;
     }
-    current_.push_back({(a->contactKey << 32) | b->contactKey, a, b});
+    found_.push_back({(live_[a]->contactKey << 32) | live_[b]->contactKey, live_[a], live_[b]});
+}
+
+void PhysicsWorld::MergeContacts() {
+    // Most pairs last many frames: each found pair marks its place in the sorted list, and only the new
+    // ones are sorted before they join.
+    if (++frameStamp_ == 0) {
+        frameStamp_ = 1;
+        stillOn_.assign(stillOn_.size(), 0);
+    }
+    stillOn_.resize(contacts_.size(), 0);
+    begun_.clear();
+    for (const Contact& contact : found_) {
+        const auto at = std::lower_bound(contacts_.begin(), contacts_.end(), contact);
+        if (at != contacts_.end() && at->key == contact.key) {
+            stillOn_[static_cast<std::size_t>(at - contacts_.begin())] = frameStamp_;
+        } else {
+            begun_.push_back(contact);
+        }
+    }
+    std::sort(begun_.begin(), begun_.end());
+    ended_.clear();
+    merged_.clear();
+    auto next = begun_.begin();
+    for (std::size_t i = 0; i < contacts_.size(); ++i) {
+        if (stillOn_[i] != frameStamp_) {
+            ended_.push_back(contacts_[i]);
+            continue;
+        }
+        for (; next != begun_.end() && next->key < contacts_[i].key; ++next) {
+            merged_.push_back(*next);
+        }
+        merged_.push_back(contacts_[i]);
+    }
+    merged_.insert(merged_.end(), next, begun_.end());
+    contacts_.swap(merged_);
 }
 
 void PhysicsWorld::UpdateContacts(Scene& scene) {
     FindOverlaps(scene);
-    ended_.clear();
-    begun_.clear();
-    std::set_difference(contacts_.begin(), contacts_.end(), current_.begin(), current_.end(),
-                        std::back_inserter(ended_));
-    std::set_difference(current_.begin(), current_.end(), contacts_.begin(), contacts_.end(),
-                        std::back_inserter(begun_));
-    contacts_.swap(current_);
+    MergeContacts();
     for (const Contact& contact : ended_) {
         DeliverExit(*contact.first, *contact.second);
         DeliverExit(*contact.second, *contact.first);

@@ -3,6 +3,9 @@
 #include "engine/ColliderShape.h"
 #include "engine/Ray.h"
 #include "engine/RaycastHit.h"
+#include "engine/SpatialGrid.h"
+
+#include <array>
 
 #include <cstddef>
 #include <cstdint>
@@ -44,23 +47,40 @@ private:
     };
 
     void UpdateContacts(Scene& scene);
+    void Gather(const Scene& scene);
+    void FileByLayer();
     void FindOverlaps(const Scene& scene);
-    // Records the pair of live colliders when it counts and overlaps; `first` was registered earlier.
-    void TestPair(std::size_t first, std::size_t second);
+    // The live trigger's pairs with the live colliders of one layer.
+    void Meet(std::uint32_t trigger, int layer);
+    // Records the pair when it counts and overlaps; `a` was registered earlier than `b`.
+    void TestPair(std::uint32_t a, std::uint32_t b);
+    // Splits last frame's pairs into those that go on and those that ended; the new ones join in order.
+    void MergeContacts();
     static void DeliverEnter(Collider& self, Collider& other);
     static void DeliverExit(Collider& self, Collider& other);
 
     // Sorted by key, so that a frame's changes come from one merge and deliveries follow scene order.
     std::vector<Contact> contacts_;
-    std::vector<Contact> current_;
+    // This frame's pairs in the order they were found.
+    std::vector<Contact> found_;
+    std::vector<Contact> merged_;
     std::vector<Contact> ended_;
     std::vector<Contact> begun_;
-    std::vector<ColliderShape> shapes_;
+    std::vector<std::uint32_t> stillOn_;
+    std::uint32_t frameStamp_ = 0;
+    // Per live collider, in registration order.
     std::vector<Collider*> live_;
-    // Per live collider, what rules a pair out before any geometry.
+    std::vector<ColliderShape> shapes_;
+    std::vector<std::uint32_t> layerBits_;
+    std::vector<std::uint32_t> meets_;
     std::vector<std::uint8_t> triggers_;
     std::vector<const GameObject*> owners_;
-    std::vector<std::size_t> order_;
+    // The live colliders grouped by layer (registration order within one), and where each layer starts.
+    std::vector<std::uint32_t> byLayer_;
+    std::array<std::uint32_t, 33> layerStart_{};
+    std::array<std::uint32_t, 32> listeners_{};
+    std::array<bool, 32> gridded_{};
+    std::array<SpatialGrid, 32> grids_;
 };
 
 } // namespace engine

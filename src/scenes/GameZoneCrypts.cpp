@@ -6,6 +6,7 @@
 #include "run/sceneController.h"
 #include "run/spawnerManager.h"
 #include "run/zoneManager.h"
+#include "scenes/GameZoneLayers.h"
 #include "scenes/GameZoneLook.h"
 #include "scenes/GameZoneParts.h"
 #include "scenes/GameZoneTunables.h"
@@ -19,24 +20,28 @@ using namespace GameZoneTunables;
 
 namespace {
 
-// A solid, drawn box: floor, wall or pillar.
-void Block(engine::Scene& scene, engine::GameObject& parent, const std::string& name, const glm::vec3& centre,
-           const glm::vec3& size, const glm::vec4& color,
-           engine::PrimitiveType shape = engine::PrimitiveType::Box) {
+// A solid, drawn box: floor, wall or pillar; a wall unless placed otherwise.
+engine::BoxCollider& Block(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                           const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color,
+                           engine::PrimitiveType shape = engine::PrimitiveType::Box) {
     engine::GameObject& block = scene.CreateObject(name, &parent);
     block.transform().localPosition = centre;
-    block.AddComponent<engine::BoxCollider>().size = size;
+    auto& collider = block.AddComponent<engine::BoxCollider>();
+    collider.size = size;
+    GameZoneLayers::Place(collider, GameZoneLayers::Walls);
     auto& renderer = block.AddComponent<engine::MeshRenderer>();
     renderer.primitive = shape;
     renderer.color = color;
     renderer.offset = glm::scale(glm::mat4{1.0f}, size);
+    return collider;
 }
 
 void BuildRoom(engine::Scene& scene, engine::GameObject& crypt, const CryptLook& look) {
     const float h = look.halfSize;
     const float t = WallThickness;
-    Block(scene, crypt, "Floor", {0.0f, -0.5f, 0.0f}, {2.0f * h + 2.0f * t, 1.0f, 2.0f * h + 2.0f * t},
-          look.floor);
+    GameZoneLayers::Place(Block(scene, crypt, "Floor", {0.0f, -0.5f, 0.0f},
+                                {2.0f * h + 2.0f * t, 1.0f, 2.0f * h + 2.0f * t}, look.floor),
+                          GameZoneLayers::Floor);
     const float y = WallHeight * 0.5f;
     Block(scene, crypt, "WallNorth", {0.0f, y, h + t * 0.5f}, {2.0f * h + 2.0f * t, WallHeight, t},
           look.wall);

@@ -14,6 +14,7 @@
 #include "run/cameraMovement.h"
 #include "run/playerAttack.h"
 #include "run/playerMovement.h"
+#include "scenes/GameZoneLayers.h"
 #include "scenes/GameZoneParts.h"
 #include "scenes/GameZoneTunables.h"
 
@@ -68,6 +69,7 @@ void BuildSpell(engine::Scene& scene, engine::GameObject& hero) {
     auto& volume = spell.AddComponent<engine::SphereCollider>();
     volume.isTrigger = true;
     volume.radius = SpellRadius;
+    GameZoneLayers::Place(volume, GameZoneLayers::Spell);
     auto& glow = spell.AddComponent<engine::MeshRenderer>();
     glow.primitive = engine::PrimitiveType::Sphere;
     glow.color = SpellColor;
@@ -85,6 +87,7 @@ void BuildGameZoneHero(GameZoneParts& parts) {
     auto& body = hero.AddComponent<engine::CharacterController>();
     body.radius = HeroRadius;
     body.height = HeroHeight;
+    GameZoneLayers::Place(body, GameZoneLayers::Hero);
     auto& renderer = hero.AddComponent<engine::MeshRenderer>();
     renderer.primitive = engine::PrimitiveType::Capsule;
     renderer.color = HeroColor;

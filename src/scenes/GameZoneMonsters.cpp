@@ -13,6 +13,7 @@
 #include "run/Walk.h"
 #include "scenes/GameZone.h"
 #include "scenes/GameZoneBarFill.h"
+#include "scenes/GameZoneLayers.h"
 #include "scenes/GameZoneParts.h"
 #include "scenes/GameZoneTunables.h"
 
@@ -58,6 +59,7 @@ engine::GameObject* BuildMonster(engine::Scene& scene, engine::GameObject& paren
     collider.radius = look.size.x * 0.5f;
     collider.height = look.size.y;
     collider.center = bodyCentre;
+    GameZoneLayers::Place(collider, GameZoneLayers::MonsterBody);
     auto& renderer = monster.AddComponent<engine::MeshRenderer>();
     renderer.primitive = engine::PrimitiveType::Capsule;
     renderer.color = look.color;
@@ -74,6 +76,7 @@ engine::GameObject* BuildMonster(engine::Scene& scene, engine::GameObject& paren
     engine::GameObject& reachObject = scene.CreateObject("Reach", &monster);
     auto& reach = reachObject.AddComponent<engine::SphereCollider>();
     reach.isTrigger = true;
+    GameZoneLayers::Place(reach, GameZoneLayers::MonsterReach);
 
     engine::GameObject& bar = scene.CreateObject("HealthBar", &monster);
     bar.transform().localPosition = {0.0f, look.size.y - BodyCentreY + 0.45f, 0.0f};

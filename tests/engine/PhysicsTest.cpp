@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/Physics.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 
@@ -114,7 +115,6 @@ TEST_F(PhysicsTest, ChildVolumeReportsToItsRigidBodyParentAndTagsCompare) {
     EXPECT_TRUE(seen->CompareTag("Player"));
 }
 
-// Past a hundred colliders the pairs come from a sweep; they must be the same pairs.
 TEST_F(PhysicsTest, ManyCollidersFindTheSameContacts) {
     auto log = NewLog();
     Load("Crowd", [&](Scene& s) {
@@ -136,6 +136,138 @@ TEST_F(PhysicsTest, ManyCollidersFindTheSameContacts) {
     }
     EXPECT_EQ(CountOf(*log, "probe.Enter"), 2 + 0 + 2);
     EXPECT_EQ(CountOf(*log, "probe.Exit"), 1 + 1);
+}
+
+struct LayerCase {
+    const char* name;
+    bool firstIsTrigger;
+    std::uint32_t firstMeets;
+    bool secondIsTrigger;
+    std::uint32_t secondMeets;
+    bool pairs;
+};
+
+// Two overlapping volumes, the first on layer 1 and the second on layer 2.
+TEST_F(PhysicsTest, APairIsMadeOnlyWhenATriggerInItMeetsTheOthersLayer) {
+    constexpr std::uint32_t One = 1u << 1;
+    constexpr std::uint32_t Two = 1u << 2;
+    const LayerCase cases[] = {
+        {"trigger meets the solid's layer", true, Two, false, 0, true},
+        {"trigger meets other layers only", true, One | (1u << 5), false, 0, false},
+        {"one of two triggers listens", true, 0, true, One, true},
+        {"both triggers listen", true, Two, true, One, true},
+        {"neither trigger listens", true, One, true, Two, false},
+        {"solids meet nothing", false, Collider::AllLayers, false, Collider::AllLayers, false},
+        {"by default a trigger meets every layer", true, Collider::AllLayers, false, 0, true},
+    };
+    for (const LayerCase& c : cases) {
+        SceneManager::Reset();
+        auto log = NewLog();
+        Load("Layers", [&](Scene& s) {
+            GameObject& first = s.CreateObject("first");
+            Collider& a = first.AddComponent<SphereCollider>();
+            a.layer = 1;
+            a.isTrigger = c.firstIsTrigger;
+            a.meets = c.firstMeets;
+            first.AddComponent<Journal>("first", log);
+            GameObject& second = s.CreateObject("second");
+            Collider& b = second.AddComponent<SphereCollider>();
+            b.layer = 2;
+            b.isTrigger = c.secondIsTrigger;
+            b.meets = c.secondMeets;
+            second.AddComponent<Journal>("second", log);
+        });
+        Tick();
+        const int expected = c.pairs ? 1 : 0;
+        EXPECT_EQ(CountOf(*log, "first.Enter"), expected) << c.name;
+        EXPECT_EQ(CountOf(*log, "second.Enter"), expected) << c.name;
+        EXPECT_EQ(SceneManager::Current()->Physics().ContactCount(), static_cast<std::size_t>(expected))
+            << c.name;
+    }
+}
+
+// Hears which objects it meets, in the order it hears them.
+class Meetings : public Component {
+public:
+    explicit Meetings(std::vector<std::string>* log) : log_(log) {}
+    void OnTriggerEnter(Collider& other) override { log_->push_back("+" + other.gameObject().name); }
+    void OnTriggerExit(Collider& other) override { log_->push_back("-" + other.gameObject().name); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+// Everything heaped on one spot and then half of it walking away: every pair is found once, and a frame's
+// ends come before its begins, each in the order the colliders were made.
+TEST_F(PhysicsTest, ACrowdOnOneSpotFindsEveryPairOnceInCreationOrder) {
+    constexpr int Count = 80;
+    std::vector<std::string> heard;
+    Load("Heap", [&](Scene& s) {
+        for (int i = 0; i < Count; ++i) {
+            GameObject& body = s.CreateObject("body" + std::to_string(i));
+            body.AddComponent<SphereCollider>().layer = 2;
+        }
+        GameObject& late = s.CreateObject("late");
+        late.transform().localPosition = {-50.0f, 0, 0};
+        late.AddComponent<SphereCollider>().layer = 2;
+        for (int i = 0; i < Count; ++i) {
+            GameObject& reach = s.CreateObject("reach" + std::to_string(i));
+            auto& volume = reach.AddComponent<SphereCollider>();
+            volume.isTrigger = true;
+            volume.layer = 3;
+            volume.meets = 1u << 2;
+            if (i == Count - 1) {
+                reach.AddComponent<Meetings>(&heard);
+            }
+        }
+    });
+    Scene& scene = *SceneManager::Current();
+    Tick();
+    EXPECT_EQ(scene.Physics().ContactCount(), static_cast<std::size_t>(Count * Count));
+    ASSERT_EQ(heard.size(), static_cast<std::size_t>(Count));
+    for (int i = 0; i < Count; ++i) {
+        EXPECT_EQ(heard[i], "+body" + std::to_string(i));
+    }
+    heard.clear();
+    // The odd ones leave, one reach follows one of them and the late body arrives, all in one frame.
+    for (int i = 1; i < Count; i += 2) {
+        scene.Find("body" + std::to_string(i))->transform().localPosition = {100.0f + i, 0, 0};
+    }
+    scene.Find("reach1")->transform().localPosition = {101.0f, 0, 0};
+    scene.Find("late")->transform().localPosition = {0, 0, 0};
+    Tick();
+    EXPECT_EQ(scene.Physics().ContactCount(), static_cast<std::size_t>((Count / 2 + 1) * (Count - 1) + 1));
+    ASSERT_EQ(heard.size(), static_cast<std::size_t>(Count / 2 + 1));
+    for (int i = 0; i < Count / 2; ++i) {
+        EXPECT_EQ(heard[i], "-body" + std::to_string(2 * i + 1));
+    }
+    EXPECT_EQ(heard.back(), "+late");
+}
+
+// Triggers in the middle of each square of a lattice of posts touch exactly its four corners.
+TEST_F(PhysicsTest, ALatticeOfTriggersMeetsOnlyItsNeighbours) {
+    constexpr int Side = 20;
+    Load("Lattice", [&](Scene& s) {
+        for (int i = 0; i < Side * Side; ++i) {
+            GameObject& post = s.CreateObject("post");
+            post.transform().localPosition = {static_cast<float>(i % Side), 0, static_cast<float>(i / Side)};
+            auto& volume = post.AddComponent<SphereCollider>();
+            volume.radius = 0.3f;
+            volume.layer = 2;
+        }
+        for (int i = 0; i < (Side - 1) * (Side - 1); ++i) {
+            GameObject& probe = s.CreateObject("probe");
+            probe.transform().localPosition = {static_cast<float>(i % (Side - 1)) + 0.5f, 0,
+                                               static_cast<float>(i / (Side - 1)) + 0.5f};
+            auto& volume = probe.AddComponent<SphereCollider>();
+            volume.isTrigger = true;
+            volume.radius = 0.45f;
+            volume.meets = 1u << 2;
+        }
+    });
+    Tick();
+    EXPECT_EQ(SceneManager::Current()->Physics().ContactCount(),
+              static_cast<std::size_t>(4 * (Side - 1) * (Side - 1)));
 }
 
 TEST_F(PhysicsTest, RemovedOrDeactivatedColliderEndsItsPairs) {
