@@ -1,6 +1,7 @@
 #include "hub/shopManagerUI.h"
 
 #include "engine/Scene.h"
+#include "hub/ShopOffers.h"
 #include "hub/alchemyLabUI.h"
 #include "hub/baseUIManager.h"
 #include "model/DataManagement.h"
@@ -8,35 +9,9 @@
 #include "platform/Log.h"
 #include "texts/textTranslator.h"
 
-#include <array>
-
 using namespace Assets::Scriptts::Models;
 
 namespace {
-
-struct Offer {
-    int buttonShopId;
-    ItemTypes itemId;
-    int quantity;
-    int price;
-    Dictionary titleId;
-    Dictionary descriptionId;
-};
-
-// Packs of ten are cheaper per unit than single units.
-constexpr std::array<Offer, 6> Offers{{
-    {0, ItemTypes::HealthPotion, 10, 40, Dictionary::ShopTitleHealthPotionTen,
-     Dictionary::ShopDescriptionHealthPotionTen},
-    {1, ItemTypes::HealthPotion, 1, 5, Dictionary::ShopTitleHealthPotionOne,
-     Dictionary::ShopDescriptionHealthPotionOne},
-    {2, ItemTypes::ManaPotion, 10, 85, Dictionary::ShopTitleManaPotionTen,
-     Dictionary::ShopDescriptionManaPotionTen},
-    {3, ItemTypes::ManaPotion, 1, 10, Dictionary::ShopTitleManaPotionOne,
-     Dictionary::ShopDescriptionManaPotionOne},
-    {4, ItemTypes::TalentPoint, 10, 790, Dictionary::ShopTitleTalentTen,
-     Dictionary::ShopDescriptionTalentTen},
-    {5, ItemTypes::TalentPoint, 1, 90, Dictionary::ShopTitleTalentOne, Dictionary::ShopDescriptionTalentOne},
-}};
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) {
@@ -88,7 +63,7 @@ void shopManagerUI::CloseShop() {
 void shopManagerUI::InitializeShopStore() {
     ShopStore.clear();
     selectedItem = nullptr;
-    for (const Offer& offer : Offers) {
+    for (const ShopOffer& offer : ShopOffers::All) {
         ItemShop item(offer.titleId, offer.descriptionId);
         item.ButtonShopId = offer.buttonShopId;
         item.ItemId = offer.itemId;

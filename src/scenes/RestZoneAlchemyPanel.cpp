@@ -1,8 +1,13 @@
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
 #include "hub/alchemyLabUI.h"
 #include "hub/baseUIManager.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
-#include "scenes/RestZoneWidgets.h"
+#include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
 
 #include <array>
@@ -56,35 +61,34 @@ void BuildStock(RestZoneParts& parts, engine::GameObject& panel) {
     for (std::size_t row = 0; row < Stocks.size(); ++row) {
         const Stock& stock = Stocks[row];
         engine::Image& line =
-            RestZoneWidgets::Panel(parts.scene, panel, stock.name,
-                                   RestZonePlace::At(20.0f, 66.0f + row * 64.0f, 400.0f, 58.0f), BoxColor);
-        RestZoneWidgets::Panel(parts.scene, line.gameObject(), "icon",
-                               RestZonePlace::At(6.0f, 5.0f, 48.0f, 48.0f), glm::vec4(1.0f), stock.picture);
-        RestZoneWidgets::Translated(parts.scene, line.gameObject(), "name",
-                                    RestZonePlace::At(64.0f, 0.0f, 240.0f, 58.0f), stock.label, BodyFont,
-                                    engine::TextAlignment::MiddleLeft);
-        parts.lab.*stock.count =
-            &RestZoneWidgets::Text(parts.scene, line.gameObject(), "count",
-                                   RestZonePlace::At(310.0f, 0.0f, 80.0f, 58.0f), "0", ButtonFont);
+            UiBuilder::Panel(parts.scene, &panel, stock.name,
+                             UiPlace::In(20.0f, 66.0f + row * 64.0f, 400.0f, 58.0f), BoxColor);
+        UiBuilder::Panel(parts.scene, &line.gameObject(), "icon", UiPlace::In(6.0f, 5.0f, 48.0f, 48.0f),
+                         glm::vec4(1.0f), stock.picture);
+        UiBuilder::Translated(parts.scene, &line.gameObject(), "name",
+                              UiPlace::In(64.0f, 0.0f, 240.0f, 58.0f), stock.label, BodyFont,
+                              engine::TextAlignment::MiddleLeft);
+        parts.lab.*stock.count = &UiBuilder::Text(parts.scene, &line.gameObject(), "count",
+                                                  UiPlace::In(310.0f, 0.0f, 80.0f, 58.0f), "0", ButtonFont);
     }
 }
 
 void BuildChoices(RestZoneParts& parts, engine::GameObject& panel) {
     alchemyLabUI& lab = parts.lab;
-    engine::Button& potions = RestZoneWidgets::CaptionButton(parts.scene, panel, "BtnPotionsMenu",
-                                                             RestZonePlace::At(460.0f, 66.0f, 220.0f, 52.0f),
-                                                             ButtonColor, HubCaption::Potions, ButtonFont);
+    engine::Button& potions = UiBuilder::CaptionButton(parts.scene, &panel, "BtnPotionsMenu",
+                                                       UiPlace::In(460.0f, 66.0f, 220.0f, 52.0f), ButtonColor,
+                                                       HubCaption::Potions, ButtonFont);
     potions.onClick.AddListener([&lab] { lab.PotionsMenu(); });
     potions.gameObject().AddComponent<btnClickSound>();
-    engine::Button& rocks = RestZoneWidgets::CaptionButton(parts.scene, panel, "BtnRocksMenu",
-                                                           RestZonePlace::At(700.0f, 66.0f, 220.0f, 52.0f),
-                                                           ButtonColor, HubCaption::Rocks, ButtonFont);
+    engine::Button& rocks = UiBuilder::CaptionButton(parts.scene, &panel, "BtnRocksMenu",
+                                                     UiPlace::In(700.0f, 66.0f, 220.0f, 52.0f), ButtonColor,
+                                                     HubCaption::Rocks, ButtonFont);
     rocks.onClick.AddListener([&lab] { lab.RocksMenu(); });
     rocks.gameObject().AddComponent<btnClickSound>();
     for (const Choice& choice : Choices) {
-        engine::Button& button = RestZoneWidgets::TranslatedButton(
-            parts.scene, panel, choice.name, RestZonePlace::At(choice.x, 132.0f, 220.0f, 52.0f), SlotColor,
-            choice.label, BodyFont);
+        engine::Button& button = UiBuilder::TranslatedButton(parts.scene, &panel, choice.name,
+                                                             UiPlace::In(choice.x, 132.0f, 220.0f, 52.0f),
+                                                             SlotColor, choice.label, BodyFont);
         const int id = choice.id;
         button.onClick.AddListener([&lab, id] { lab.SelectCraft(id); });
         button.gameObject().AddComponent<btnClickSound>();
@@ -104,42 +108,40 @@ void BuildPictures(RestZoneParts& parts, engine::GameObject& panel) {
     lab.bonePart = engine::PictureId::BonePart;
     lab.spectralFeather = engine::PictureId::SpectralFeather;
     const glm::vec4 white{1.0f};
-    lab.selectedCraft = &RestZoneWidgets::Panel(parts.scene, panel, "SelectedCraft",
-                                                RestZonePlace::At(460.0f, 206.0f, 130.0f, 130.0f), white,
-                                                engine::PictureId::EmptySlot);
-    RestZoneWidgets::Text(parts.scene, panel, "Equals", RestZonePlace::At(596.0f, 246.0f, 40.0f, 50.0f), "=",
-                          34.0f);
-    lab.mainIngredient = &RestZoneWidgets::Panel(parts.scene, panel, "MainIngredient",
-                                                 RestZonePlace::At(640.0f, 226.0f, 90.0f, 90.0f), white,
-                                                 engine::PictureId::EmptySlot);
-    lab.ingredientA = &RestZoneWidgets::Panel(parts.scene, panel, "IngredientA",
-                                              RestZonePlace::At(740.0f, 226.0f, 90.0f, 90.0f), white,
-                                              engine::PictureId::EmptySlot);
-    lab.ingredientB = &RestZoneWidgets::Panel(parts.scene, panel, "IngredientB",
-                                              RestZonePlace::At(840.0f, 226.0f, 90.0f, 90.0f), white,
-                                              engine::PictureId::EmptySlot);
+    lab.selectedCraft =
+        &UiBuilder::Panel(parts.scene, &panel, "SelectedCraft", UiPlace::In(460.0f, 206.0f, 130.0f, 130.0f),
+                          white, engine::PictureId::EmptySlot);
+    UiBuilder::Text(parts.scene, &panel, "Equals", UiPlace::In(596.0f, 246.0f, 40.0f, 50.0f), "=", 34.0f);
+    lab.mainIngredient =
+        &UiBuilder::Panel(parts.scene, &panel, "MainIngredient", UiPlace::In(640.0f, 226.0f, 90.0f, 90.0f),
+                          white, engine::PictureId::EmptySlot);
+    lab.ingredientA =
+        &UiBuilder::Panel(parts.scene, &panel, "IngredientA", UiPlace::In(740.0f, 226.0f, 90.0f, 90.0f),
+                          white, engine::PictureId::EmptySlot);
+    lab.ingredientB =
+        &UiBuilder::Panel(parts.scene, &panel, "IngredientB", UiPlace::In(840.0f, 226.0f, 90.0f, 90.0f),
+                          white, engine::PictureId::EmptySlot);
 }
 
 void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel) {
     alchemyLabUI& lab = parts.lab;
-    lab.restQuantity = &RestZoneWidgets::TextButton(parts.scene, panel, "RestQuantity",
-                                                    RestZonePlace::At(460.0f, 366.0f, 70.0f, 60.0f),
-                                                    ButtonColor, "−", TitleFont);
+    lab.restQuantity =
+        &UiBuilder::TextButton(parts.scene, &panel, "RestQuantity", UiPlace::In(460.0f, 366.0f, 70.0f, 60.0f),
+                               ButtonColor, "−", TitleFont);
     lab.restQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(false); });
-    lab.currentCraftQuantity =
-        &RestZoneWidgets::Text(parts.scene, panel, "CurrentCraftQuantity",
-                               RestZonePlace::At(540.0f, 366.0f, 110.0f, 60.0f), "0", TitleFont);
-    lab.addQuantity = &RestZoneWidgets::TextButton(parts.scene, panel, "AddQuantity",
-                                                   RestZonePlace::At(660.0f, 366.0f, 70.0f, 60.0f),
-                                                   ButtonColor, "+", TitleFont);
+    lab.currentCraftQuantity = &UiBuilder::Text(parts.scene, &panel, "CurrentCraftQuantity",
+                                                UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f), "0", TitleFont);
+    lab.addQuantity =
+        &UiBuilder::TextButton(parts.scene, &panel, "AddQuantity", UiPlace::In(660.0f, 366.0f, 70.0f, 60.0f),
+                               ButtonColor, "+", TitleFont);
     lab.addQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(true); });
-    lab.maxQuantity = &RestZoneWidgets::CaptionButton(parts.scene, panel, "MaxQuantity",
-                                                      RestZonePlace::At(750.0f, 366.0f, 170.0f, 60.0f),
-                                                      ButtonColor, HubCaption::Max, ButtonFont);
+    lab.maxQuantity = &UiBuilder::CaptionButton(parts.scene, &panel, "MaxQuantity",
+                                                UiPlace::In(750.0f, 366.0f, 170.0f, 60.0f), ButtonColor,
+                                                HubCaption::Max, ButtonFont);
     lab.maxQuantity->onClick.AddListener([&lab] { lab.SelectMaxQuantity(); });
-    engine::Button& craft = RestZoneWidgets::CaptionButton(parts.scene, panel, "BtnCraft",
-                                                           RestZonePlace::At(460.0f, 450.0f, 460.0f, 70.0f),
-                                                           AccentColor, HubCaption::Craft, TitleFont);
+    engine::Button& craft =
+        UiBuilder::CaptionButton(parts.scene, &panel, "BtnCraft", UiPlace::In(460.0f, 450.0f, 460.0f, 70.0f),
+                                 AccentColor, HubCaption::Craft, TitleFont);
     craft.onClick.AddListener([&lab] { lab.CraftSelectedItem(); });
     for (engine::Button* button : {lab.restQuantity, lab.addQuantity, lab.maxQuantity, &craft}) {
         button->gameObject().AddComponent<btnClickSound>();
@@ -149,13 +151,11 @@ void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel) {
 } // namespace
 
 void BuildRestZoneAlchemyPanel(RestZoneParts& parts) {
-    engine::Image& panel =
-        RestZoneWidgets::Panel(parts.scene, parts.ui, "AlchemyPanel",
-                               RestZonePlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+    engine::Image& panel = UiBuilder::Panel(parts.scene, &parts.ui, "AlchemyPanel",
+                                            UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
     parts.hub.alchemyPanel = &panel.gameObject();
-    RestZoneWidgets::Captioned(parts.scene, panel.gameObject(), "Title",
-                               RestZonePlace::At(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Alchemy, TitleFont,
-                               engine::TextAlignment::MiddleLeft);
+    UiBuilder::Captioned(parts.scene, &panel.gameObject(), "Title", UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f),
+                         HubCaption::Alchemy, TitleFont, engine::TextAlignment::MiddleLeft);
     BuildStock(parts, panel.gameObject());
     BuildChoices(parts, panel.gameObject());
     BuildPictures(parts, panel.gameObject());

@@ -1,8 +1,13 @@
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
 #include "hub/baseUIManager.h"
 #include "hub/shopManagerUI.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
-#include "scenes/RestZoneWidgets.h"
+#include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
 
 using namespace RestZoneTunables;
@@ -12,25 +17,25 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     engine::Scene& scene = parts.scene;
     baseUIManager& hub = parts.hub;
 
-    engine::Button& back = RestZoneWidgets::CaptionButton(scene, parts.ui, "BtnBack",
-                                                          RestZonePlace::At(SafeX, SafeY, 180.0f, 52.0f),
-                                                          ButtonColor, HubCaption::Back, ButtonFont);
+    engine::Button& back =
+        UiBuilder::CaptionButton(scene, &parts.ui, "BtnBack", UiPlace::In(SafeX, SafeY, 180.0f, 52.0f),
+                                 ButtonColor, HubCaption::Back, ButtonFont);
     back.onClick.AddListener([&hub] { hub.BtnBack(); });
     back.action = engine::ControlAction::Back;
     back.gameObject().AddComponent<btnClickSound>();
     hub.btnBack = &back.gameObject();
 
     // Bound to the settings menu once it exists.
-    engine::Button& settings = RestZoneWidgets::CaptionButton(
-        scene, parts.ui, "BtnSettings", RestZonePlace::TopRight(SafeX, SafeY, 170.0f, 52.0f), ButtonColor,
-        HubCaption::Settings, ButtonFont);
+    engine::Button& settings = UiBuilder::CaptionButton(scene, &parts.ui, "BtnSettings",
+                                                        UiPlace::TopRight(SafeX, SafeY, 170.0f, 52.0f),
+                                                        ButtonColor, HubCaption::Settings, ButtonFont);
     settings.action = engine::ControlAction::Settings;
     settings.gameObject().AddComponent<btnClickSound>();
     hub.btnSettings = &settings.gameObject();
 
-    engine::Button& shop = RestZoneWidgets::TranslatedButton(
-        scene, parts.ui, "BtnShop", RestZonePlace::TopRight(SafeX + 190.0f, SafeY, 170.0f, 52.0f),
-        AccentColor, Dictionary::ShopTitle, ButtonFont);
+    engine::Button& shop = UiBuilder::TranslatedButton(
+        scene, &parts.ui, "BtnShop", UiPlace::TopRight(SafeX + 190.0f, SafeY, 170.0f, 52.0f), AccentColor,
+        Dictionary::ShopTitle, ButtonFont);
     shopManagerUI& shopUi = parts.shop;
     shop.onClick.AddListener([&shopUi] { shopUi.SwapShopState(); });
     shop.gameObject().AddComponent<btnClickSound>().sound = GameSounds::ShopOpen;
@@ -40,18 +45,18 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     parts.shop.shopOpen = engine::PictureId::ShopOpen;
     parts.shop.btnShop->picture = parts.shop.shopClose;
 
-    engine::Image& marker = RestZoneWidgets::Panel(scene, parts.ui, "TalentsAvailables",
-                                                   RestZonePlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f),
-                                                   MarkerColor, engine::PictureId::Talent);
+    engine::Image& marker = UiBuilder::Panel(scene, &parts.ui, "TalentsAvailables",
+                                             UiPlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f), MarkerColor,
+                                             engine::PictureId::Talent);
     marker.raycastTarget = false;
-    engine::Label& note = RestZoneWidgets::Captioned(scene, marker.gameObject(), "label",
-                                                     RestZonePlace::At(0.0f, 0.0f, 280.0f, 52.0f),
-                                                     HubCaption::TalentsToSpend, ButtonFont);
+    engine::Label& note =
+        UiBuilder::Captioned(scene, &marker.gameObject(), "label", UiPlace::In(0.0f, 0.0f, 280.0f, 52.0f),
+                             HubCaption::TalentsToSpend, ButtonFont);
     note.color = {0.1f, 0.05f, 0.0f, 1.0f};
     hub.talentsAvailables = &marker.gameObject();
 
     // The diary has no page of its own yet; the hub only ever hides it.
-    engine::Image& diary = RestZoneWidgets::Panel(
-        scene, parts.ui, "DiaryPanel", RestZonePlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+    engine::Image& diary = UiBuilder::Panel(scene, &parts.ui, "DiaryPanel",
+                                            UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
     hub.diaryPanel = &diary.gameObject();
 }

@@ -1,9 +1,14 @@
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
 #include "engine/Toggle.h"
 #include "hub/baseUIManager.h"
 #include "scenes/HubCaptionsLabel.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
-#include "scenes/RestZoneWidgets.h"
+#include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
 #include "texts/settingsMenuUI.h"
 
@@ -13,17 +18,16 @@ using Assets::Scriptts::Models::Dictionary;
 namespace {
 
 engine::Button& MenuButton(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                           const RestZonePlace& place, Dictionary label, const glm::vec4& color) {
+                           const UiPlace& place, Dictionary label, const glm::vec4& color) {
     engine::Button& button =
-        RestZoneWidgets::TranslatedButton(scene, parent, name, place, color, label, ButtonFont);
+        UiBuilder::TranslatedButton(scene, &parent, name, place, color, label, ButtonFont);
     button.gameObject().AddComponent<btnClickSound>();
     return button;
 }
 
 void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, settingsMenuUI& menu) {
-    RestZoneWidgets::Translated(
-        scene, panel, "LanguageLabel", RestZonePlace::At(30.0f, 150.0f, 500.0f, 46.0f),
-        Dictionary::SettingsLanguageLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
+    UiBuilder::Translated(scene, &panel, "LanguageLabel", UiPlace::In(30.0f, 150.0f, 500.0f, 46.0f),
+                          Dictionary::SettingsLanguageLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
     struct Language {
         const char* name;
         const char* text;
@@ -32,9 +36,9 @@ void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, setti
     };
     for (const Language& language :
          {Language{"BtnSpanish", "Español", 0, 30.0f}, Language{"BtnEnglish", "English", 1, 290.0f}}) {
-        engine::Button& button = RestZoneWidgets::TextButton(
-            scene, panel, language.name, RestZonePlace::At(language.x, 204.0f, 240.0f, 56.0f), ButtonColor,
-            language.text, ButtonFont);
+        engine::Button& button = UiBuilder::TextButton(scene, &panel, language.name,
+                                                       UiPlace::In(language.x, 204.0f, 240.0f, 56.0f),
+                                                       ButtonColor, language.text, ButtonFont);
         const int culture = language.culture;
         engine::Scene* owner = &scene;
         button.onClick.AddListener([&menu, owner, culture] {
@@ -48,12 +52,11 @@ void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, setti
 engine::GameObject& BuildTextPanel(engine::Scene& scene, engine::GameObject& parent, const char* name,
                                    Dictionary text, const char* closeName) {
     engine::Image& panel =
-        RestZoneWidgets::Panel(scene, parent, name, RestZonePlace::Centered(820.0f, 540.0f), GoodsColor);
-    RestZoneWidgets::Translated(scene, panel.gameObject(), "text",
-                                RestZonePlace::At(30.0f, 24.0f, 760.0f, 420.0f), text, BodyFont,
-                                engine::TextAlignment::UpperLeft);
+        UiBuilder::Panel(scene, &parent, name, UiPlace::Centered(820.0f, 540.0f), GoodsColor);
+    UiBuilder::Translated(scene, &panel.gameObject(), "text", UiPlace::In(30.0f, 24.0f, 760.0f, 420.0f), text,
+                          BodyFont, engine::TextAlignment::UpperLeft);
     panel.gameObject().SetActive(false);
-    MenuButton(scene, panel.gameObject(), closeName, RestZonePlace::At(290.0f, 462.0f, 240.0f, 56.0f),
+    MenuButton(scene, panel.gameObject(), closeName, UiPlace::In(290.0f, 462.0f, 240.0f, 56.0f),
                Dictionary::OthersCloseLabel, AccentColor)
         .action = engine::ControlAction::Close;
     return panel.gameObject();
@@ -67,34 +70,32 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
     settingsMenuUI& menu = holder.AddComponent<settingsMenuUI>();
     parts.settings = &menu;
 
-    engine::Image& panel = RestZoneWidgets::Panel(scene, parts.ui, "SettingsPanel",
-                                                  RestZonePlace::Centered(560.0f, 540.0f), PanelColor);
+    engine::Image& panel =
+        UiBuilder::Panel(scene, &parts.ui, "SettingsPanel", UiPlace::Centered(560.0f, 540.0f), PanelColor);
     menu.settingsPanel = &panel.gameObject();
-    RestZoneWidgets::Captioned(scene, panel.gameObject(), "Title",
-                               RestZonePlace::At(30.0f, 12.0f, 500.0f, 50.0f), HubCaption::Settings,
-                               TitleFont);
+    UiBuilder::Captioned(scene, &panel.gameObject(), "Title", UiPlace::In(30.0f, 12.0f, 500.0f, 50.0f),
+                         HubCaption::Settings, TitleFont);
 
-    RestZoneWidgets::Translated(
-        scene, panel.gameObject(), "SoundLabel", RestZonePlace::At(30.0f, 80.0f, 300.0f, 56.0f),
-        Dictionary::SettingsSoundLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
-    engine::Image& toggleBox = RestZoneWidgets::Panel(
-        scene, panel.gameObject(), "SoundToggle", RestZonePlace::At(410.0f, 80.0f, 120.0f, 56.0f), SlotColor);
+    UiBuilder::Translated(scene, &panel.gameObject(), "SoundLabel", UiPlace::In(30.0f, 80.0f, 300.0f, 56.0f),
+                          Dictionary::SettingsSoundLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
+    engine::Image& toggleBox = UiBuilder::Panel(scene, &panel.gameObject(), "SoundToggle",
+                                                UiPlace::In(410.0f, 80.0f, 120.0f, 56.0f), SlotColor);
     menu.sound = &toggleBox.gameObject().AddComponent<engine::Toggle>();
 
     BuildLanguageButtons(scene, panel.gameObject(), menu);
 
-    MenuButton(scene, panel.gameObject(), "BtnCredits", RestZonePlace::At(30.0f, 284.0f, 240.0f, 56.0f),
+    MenuButton(scene, panel.gameObject(), "BtnCredits", UiPlace::In(30.0f, 284.0f, 240.0f, 56.0f),
                Dictionary::SettingsCreditsLabel, ButtonColor)
         .onClick.AddListener([&menu] { menu.ToggleCreditPanel(); });
-    MenuButton(scene, panel.gameObject(), "BtnAbout", RestZonePlace::At(290.0f, 284.0f, 240.0f, 56.0f),
+    MenuButton(scene, panel.gameObject(), "BtnAbout", UiPlace::In(290.0f, 284.0f, 240.0f, 56.0f),
                Dictionary::SettingsAboutLabel, ButtonColor)
         .onClick.AddListener([&menu] { menu.ToggleAboutPanel(); });
-    MenuButton(scene, panel.gameObject(), "BtnExit", RestZonePlace::At(30.0f, 364.0f, 500.0f, 60.0f),
+    MenuButton(scene, panel.gameObject(), "BtnExit", UiPlace::In(30.0f, 364.0f, 500.0f, 60.0f),
                Dictionary::SettingsExitGameLabel, DangerColor)
         .onClick.AddListener([&menu] { menu.ExitGame(); });
-    engine::Button& close = MenuButton(scene, panel.gameObject(), "BtnCloseSettings",
-                                       RestZonePlace::At(30.0f, 448.0f, 500.0f, 60.0f),
-                                       Dictionary::OthersCloseLabel, ButtonColor);
+    engine::Button& close =
+        MenuButton(scene, panel.gameObject(), "BtnCloseSettings", UiPlace::In(30.0f, 448.0f, 500.0f, 60.0f),
+                   Dictionary::OthersCloseLabel, ButtonColor);
     close.onClick.AddListener([&menu] { menu.TogglePanel(); });
     close.action = engine::ControlAction::Close;
 

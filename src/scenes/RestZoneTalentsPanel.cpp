@@ -1,7 +1,12 @@
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
 #include "hub/baseUIManager.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
-#include "scenes/RestZoneWidgets.h"
+#include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
 
 #include <array>
@@ -49,50 +54,49 @@ constexpr float SlotPitch = 185.0f;
 constexpr float TierPitch = 104.0f;
 constexpr float TreeTop = 66.0f;
 
-RestZonePlace SlotPlace(const TalentSlot& slot) {
+UiPlace SlotPlace(const TalentSlot& slot) {
     const float left = 20.0f + (TreeWidth - slot.columns * SlotPitch) / 2.0f + slot.column * SlotPitch;
     // The first tier sits at the bottom, as a tree grows.
     const float top = TreeTop + (4 - slot.tier) * TierPitch;
-    return RestZonePlace::At(left, top, SlotWidth, SlotHeight);
+    return UiPlace::In(left, top, SlotWidth, SlotHeight);
 }
 
 void BuildTalentButton(RestZoneParts& parts, engine::GameObject& panel, const TalentSlot& slot) {
-    engine::Button& button = RestZoneWidgets::Button(parts.scene, panel, "Talent" + std::to_string(slot.id),
-                                                     SlotPlace(slot), ButtonColor);
+    engine::Button& button = UiBuilder::PictureButton(parts.scene, &panel, "Talent" + std::to_string(slot.id),
+                                                      SlotPlace(slot), ButtonColor);
     baseUIManager& hub = parts.hub;
     const int id = slot.id;
     button.onClick.AddListener([&hub, id] { hub.ShowTalentDescription(id); });
     button.gameObject().AddComponent<btnClickSound>();
-    engine::Image& background =
-        RestZoneWidgets::Panel(parts.scene, button.gameObject(), "backGround",
-                               RestZonePlace::At(50.0f, 56.0f, 70.0f, 28.0f), SlotColor);
+    engine::Image& background = UiBuilder::Panel(parts.scene, &button.gameObject(), "backGround",
+                                                 UiPlace::In(50.0f, 56.0f, 70.0f, 28.0f), SlotColor);
     background.raycastTarget = false;
-    RestZoneWidgets::Text(parts.scene, background.gameObject(), "level",
-                          RestZonePlace::At(0.0f, 0.0f, 70.0f, 28.0f), "0", 20.0f);
-    RestZoneWidgets::Translated(parts.scene, button.gameObject(), "name",
-                                RestZonePlace::At(4.0f, 4.0f, SlotWidth - 8.0f, 50.0f), slot.name, 17.0f);
+    UiBuilder::Text(parts.scene, &background.gameObject(), "level", UiPlace::In(0.0f, 0.0f, 70.0f, 28.0f),
+                    "0", 20.0f);
+    UiBuilder::Translated(parts.scene, &button.gameObject(), "name",
+                          UiPlace::In(4.0f, 4.0f, SlotWidth - 8.0f, 50.0f), slot.name, 17.0f);
     hub.talentsButons[static_cast<std::size_t>(slot.id - 1)] = &button.gameObject();
 }
 
 void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
     engine::Scene& scene = parts.scene;
     baseUIManager& hub = parts.hub;
-    engine::Image& box = RestZoneWidgets::Panel(scene, panel, "Description",
-                                                RestZonePlace::At(800.0f, 66.0f, 364.0f, 514.0f), BoxColor);
+    engine::Image& box =
+        UiBuilder::Panel(scene, &panel, "Description", UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), BoxColor);
     hub.description = &box.gameObject();
-    hub.talentTitle = &RestZoneWidgets::Text(scene, box.gameObject(), "TalentTitle",
-                                             RestZonePlace::At(12.0f, 10.0f, 340.0f, 48.0f), "", 26.0f);
-    hub.talentDescription = &RestZoneWidgets::Text(scene, box.gameObject(), "TalentDescription",
-                                                   RestZonePlace::At(12.0f, 64.0f, 340.0f, 200.0f), "",
-                                                   BodyFont, engine::TextAlignment::UpperLeft);
-    engine::Label& unlock = RestZoneWidgets::Text(scene, box.gameObject(), "TalentUnlock",
-                                                  RestZonePlace::At(12.0f, 272.0f, 340.0f, 150.0f), "", 18.0f,
-                                                  engine::TextAlignment::UpperLeft);
+    hub.talentTitle = &UiBuilder::Text(scene, &box.gameObject(), "TalentTitle",
+                                       UiPlace::In(12.0f, 10.0f, 340.0f, 48.0f), "", 26.0f);
+    hub.talentDescription = &UiBuilder::Text(scene, &box.gameObject(), "TalentDescription",
+                                             UiPlace::In(12.0f, 64.0f, 340.0f, 200.0f), "", BodyFont,
+                                             engine::TextAlignment::UpperLeft);
+    engine::Label& unlock =
+        UiBuilder::Text(scene, &box.gameObject(), "TalentUnlock", UiPlace::In(12.0f, 272.0f, 340.0f, 150.0f),
+                        "", 18.0f, engine::TextAlignment::UpperLeft);
     unlock.color = {1.0f, 0.55f, 0.45f, 1.0f};
     hub.talentUnlock = &unlock;
-    engine::Button& up = RestZoneWidgets::CaptionButton(scene, box.gameObject(), "BtnTalentUp",
-                                                        RestZonePlace::At(72.0f, 440.0f, 220.0f, 56.0f),
-                                                        AccentColor, HubCaption::Upgrade, ButtonFont);
+    engine::Button& up = UiBuilder::CaptionButton(scene, &box.gameObject(), "BtnTalentUp",
+                                                  UiPlace::In(72.0f, 440.0f, 220.0f, 56.0f), AccentColor,
+                                                  HubCaption::Upgrade, ButtonFont);
     up.onClick.AddListener([&hub] { hub.UpgradeTalent(); });
     up.gameObject().AddComponent<btnClickSound>().sound = GameSounds::TalentUp;
     hub.btnTalentUp = &up;
@@ -102,18 +106,16 @@ void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
 
 void BuildRestZoneTalentsPanel(RestZoneParts& parts) {
     engine::Scene& scene = parts.scene;
-    engine::Image& panel = RestZoneWidgets::Panel(
-        scene, parts.ui, "TalentsPanel", RestZonePlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+    engine::Image& panel = UiBuilder::Panel(scene, &parts.ui, "TalentsPanel",
+                                            UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
     parts.hub.talentsPanel = &panel.gameObject();
-    RestZoneWidgets::Captioned(scene, panel.gameObject(), "Title",
-                               RestZonePlace::At(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Talents, TitleFont,
-                               engine::TextAlignment::MiddleLeft);
-    RestZoneWidgets::Captioned(scene, panel.gameObject(), "TalentPointsCaption",
-                               RestZonePlace::At(760.0f, 10.0f, 300.0f, 46.0f), HubCaption::TalentPoints,
-                               ButtonFont, engine::TextAlignment::MiddleRight);
-    parts.hub.talentPoints =
-        &RestZoneWidgets::Text(scene, panel.gameObject(), "TalentPoints",
-                               RestZonePlace::At(1070.0f, 10.0f, 94.0f, 46.0f), "0", TitleFont);
+    UiBuilder::Captioned(scene, &panel.gameObject(), "Title", UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f),
+                         HubCaption::Talents, TitleFont, engine::TextAlignment::MiddleLeft);
+    UiBuilder::Captioned(scene, &panel.gameObject(), "TalentPointsCaption",
+                         UiPlace::In(760.0f, 10.0f, 300.0f, 46.0f), HubCaption::TalentPoints, ButtonFont,
+                         engine::TextAlignment::MiddleRight);
+    parts.hub.talentPoints = &UiBuilder::Text(scene, &panel.gameObject(), "TalentPoints",
+                                              UiPlace::In(1070.0f, 10.0f, 94.0f, 46.0f), "0", TitleFont);
     for (const TalentSlot& slot : Tree) {
         BuildTalentButton(parts, panel.gameObject(), slot);
     }

@@ -1,10 +1,15 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
 #include "engine/RectTransform.h"
+#include "engine/Scene.h"
 #include "hub/miniMapUI.h"
 #include "scenes/RestZoneFade.h"
 #include "scenes/RestZoneParts.h"
-#include "scenes/RestZoneWidgets.h"
+#include "scenes/UiBuilder.h"
 
 #include <memory>
 
@@ -15,8 +20,8 @@ void BuildRestZoneTransition(RestZoneParts& parts) {
     controller->AddState("FadeOut", miniMapUI::TransitionSeconds, false).AddBehaviour<RestZoneFade>();
     controller->AddAnyStateTransition("FadeOut", "Start");
 
-    engine::Image& cover = RestZoneWidgets::Panel(parts.scene, parts.ui, "Transition",
-                                                  RestZonePlace::At(0, 0, 0, 0), {0.0f, 0.0f, 0.0f, 0.0f});
+    engine::Image& cover = UiBuilder::Panel(parts.scene, &parts.ui, "Transition", UiPlace::In(0, 0, 0, 0),
+                                            {0.0f, 0.0f, 0.0f, 0.0f});
     cover.gameObject().GetComponent<engine::RectTransform>()->Stretch();
     // Never in the way of a tap.
     cover.raycastTarget = false;

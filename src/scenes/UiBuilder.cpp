@@ -9,6 +9,8 @@
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/Toggle.h"
+#include "scenes/HubCaptionsLabel.h"
+#include "texts/textTranslator.h"
 
 engine::GameObject& UiBuilder::Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                     const UiPlace& place) {
@@ -77,4 +79,54 @@ engine::Toggle& UiBuilder::Switch(engine::Scene& scene, engine::GameObject* pare
     auto& toggle = object.AddComponent<engine::Toggle>();
     toggle.SetIsOnWithoutNotify(on);
     return toggle;
+}
+
+engine::Label& UiBuilder::Translated(engine::Scene& scene, engine::GameObject* parent,
+                                     const std::string& name, const UiPlace& place,
+                                     Assets::Scriptts::Models::Dictionary key, float fontSize,
+                                     engine::TextAlignment alignment) {
+    engine::Label& label = Text(scene, parent, name, place, "", fontSize, alignment);
+    label.gameObject().AddComponent<textTranslator>().wordId = key;
+    return label;
+}
+
+engine::Label& UiBuilder::Captioned(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                    const UiPlace& place, HubCaption caption, float fontSize,
+                                    engine::TextAlignment alignment) {
+    engine::Label& label = Text(scene, parent, name, place, HubCaptions::Text(caption), fontSize, alignment);
+    label.gameObject().AddComponent<HubCaptionsLabel>().caption = caption;
+    return label;
+}
+
+engine::Button& UiBuilder::PictureButton(engine::Scene& scene, engine::GameObject* parent,
+                                         const std::string& name, const UiPlace& place,
+                                         const glm::vec4& color, engine::PictureId picture) {
+    engine::Button& button = MakeButton(scene, parent, name, place, "", color);
+    button.gameObject().GetComponent<engine::Image>()->picture = picture;
+    return button;
+}
+
+engine::Button& UiBuilder::CaptionButton(engine::Scene& scene, engine::GameObject* parent,
+                                         const std::string& name, const UiPlace& place,
+                                         const glm::vec4& color, HubCaption caption, float fontSize) {
+    engine::Button& button = PictureButton(scene, parent, name, place, color);
+    Captioned(scene, &button.gameObject(), "label", UiPlace::Fill(), caption, fontSize);
+    return button;
+}
+
+engine::Button& UiBuilder::TranslatedButton(engine::Scene& scene, engine::GameObject* parent,
+                                            const std::string& name, const UiPlace& place,
+                                            const glm::vec4& color, Assets::Scriptts::Models::Dictionary key,
+                                            float fontSize) {
+    engine::Button& button = PictureButton(scene, parent, name, place, color);
+    Translated(scene, &button.gameObject(), "label", UiPlace::Fill(), key, fontSize);
+    return button;
+}
+
+engine::Button& UiBuilder::TextButton(engine::Scene& scene, engine::GameObject* parent,
+                                      const std::string& name, const UiPlace& place, const glm::vec4& color,
+                                      const std::string& text, float fontSize) {
+    engine::Button& button = PictureButton(scene, parent, name, place, color);
+    Text(scene, &button.gameObject(), "label", UiPlace::Fill(), text, fontSize);
+    return button;
 }

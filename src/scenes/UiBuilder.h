@@ -2,6 +2,8 @@
 
 #include "engine/PictureId.h"
 #include "engine/TextAlignment.h"
+#include "model/Dictionary.h"
+#include "scenes/HubCaptions.h"
 #include "scenes/UiPlace.h"
 
 #include <functional>
@@ -38,6 +40,30 @@ public:
                                       const std::string& name, const UiPlace& place,
                                       const std::string& caption, const glm::vec4& color,
                                       std::function<void()> onClick = {});
+    // A label kept in the player's language by textTranslator.
+    static engine::Label& Translated(engine::Scene& scene, engine::GameObject* parent,
+                                     const std::string& name, const UiPlace& place,
+                                     Assets::Scriptts::Models::Dictionary key, float fontSize,
+                                     engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+    // A label with one of the front end's own captions, kept in the player's language.
+    static engine::Label& Captioned(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                                    const UiPlace& place, HubCaption caption, float fontSize,
+                                    engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
+    // A button drawn as a picture (or a plain face); a caption added to it is its child named "label".
+    static engine::Button& PictureButton(engine::Scene& scene, engine::GameObject* parent,
+                                         const std::string& name, const UiPlace& place,
+                                         const glm::vec4& color,
+                                         engine::PictureId picture = engine::PictureId::None);
+    static engine::Button& CaptionButton(engine::Scene& scene, engine::GameObject* parent,
+                                         const std::string& name, const UiPlace& place,
+                                         const glm::vec4& color, HubCaption caption, float fontSize);
+    static engine::Button& TranslatedButton(engine::Scene& scene, engine::GameObject* parent,
+                                            const std::string& name, const UiPlace& place,
+                                            const glm::vec4& color, Assets::Scriptts::Models::Dictionary key,
+                                            float fontSize);
+    static engine::Button& TextButton(engine::Scene& scene, engine::GameObject* parent,
+                                      const std::string& name, const UiPlace& place, const glm::vec4& color,
+                                      const std::string& text, float fontSize);
     static engine::Slider& Bar(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                const UiPlace& place, const glm::vec4& fill,
                                const glm::vec4& background = {0.1f, 0.1f, 0.1f, 0.8f});

@@ -18,5 +18,13 @@ struct UiPlace {
     static UiPlace Canvas(float x, float y, float width, float height, glm::vec2 corner = {0.0f, 0.0f});
     // Relative to the parent's top-left corner.
     static UiPlace In(float x, float y, float width, float height);
+    // Its own top-right corner `x`, `y` in from the parent's top-right corner.
+    static UiPlace TopRight(float x, float y, float width, float height);
+    // Its own bottom-left corner `x`, `y` in from the parent's bottom-left corner.
+    static UiPlace BottomLeft(float x, float y, float width, float height);
+    // Given at (x, y) on the reference canvas and kept centred in a wider or taller one.
+    static UiPlace Middle(float x, float y, float width, float height);
+    // Centred in the parent.
+    static UiPlace Centered(float width, float height);
     static UiPlace Fill(float margin = 0.0f);
 };
