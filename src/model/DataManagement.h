@@ -1,9 +1,14 @@
 #pragma once
 
 #include "model/Player.h"
+#include "model/save/PlayerGraphWriter.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Assets::Scriptts::Models {
 
@@ -16,8 +21,10 @@ public:
     // Loads only when no record is in memory yet.
     static void InitializePlayerData();
     // Reads the save file into GameManager::Player, or creates a new player when there is none. A file
-    // that does not read as a player record is renamed to player.pj.unreadable-<date>-<time>, a warning
-    // says why, and a new player is created.
+    // that does not read as a player record is renamed to player.pj.unreadable-<date>-<time> (a FIFO or a
+    // device is left as it is and never saved over), a warning says why, and a new player is created. A
+    // record with nulls the game cannot play with is mended (RecordMending) with a warning, and its file
+    // is copied to player.pj.mended-<date>-<time> before the first save over it.
     static void LoadData();
     // Writes GameManager::Player to the save file: a new file beside it, synced, renamed over it. When
     // that fails the old file stays as it was and a warning says why. Without a DataPath nothing is
@@ -31,6 +38,23 @@ public:
 
     // Called after every save attempt when set (tests count saves through it).
     static std::function<void()> SaveHook;
+
+    // What the save path remembers between calls, each with its start value.
+    struct Session {
+        // The graph of the last save, refilled by the next one.
+        std::optional<PlayerGraphWriter> writer;
+        // The record last read from a file and the library its file named: saving that record keeps the name.
+        std::weak_ptr<Player> readRecord;
+        std::string readLibrary;
+        // A save file that could be neither read nor moved aside: never written over.
+        std::string keptPath;
+        // A file read with nulls and mended in memory: its bytes, and where they go before the first save.
+        std::vector<std::uint8_t> mendedOriginal;
+        std::string mendedCopy;
+    };
+    static const Session& CurrentSession();
+    // Back to the start values, SaveHook included.
+    static void ResetSession();
 };
 
 } // namespace Assets::Scriptts::Models

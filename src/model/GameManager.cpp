@@ -59,7 +59,7 @@ void GameManager::Startup() {
 
 void GameManager::ResetForTests() {
     state = {};
-    DataManagement::SaveHook = nullptr;
+    DataManagement::ResetSession();
 }
 
 void GameManager::SetPlayerStatus() {

@@ -15,9 +15,40 @@ public:
     int Capacity = 0;
     // Modification counter: one per Add.
     int Version = 0;
+    // The file held a null reference instead of a list. The platform reads such a record; the game mends it.
+    bool StoredNull = false;
+
+    // Positions inside the stored count (0 to StoredCount() - 1, ascending) whose entry the file held as
+    // null. They are not elements: Count() and iteration see only the others.
+    std::vector<int> NullEntries;
+    int StoredCount() const { return Count() + static_cast<int>(NullEntries.size()); }
+    // A null entry at the next stored position.
+    void AddNull() {
+        if (StoredCount() == Capacity) {
+            Capacity = Capacity == 0 ? 4 : Capacity * 2;
+        }
+        NullEntries.push_back(StoredCount());
+        ++Version;
+    }
+
+    // Calls f with each stored entry in stored order: a pointer to the element, or nullptr for a null entry.
+    template <class F> void ForEachStored(F f) const {
+        auto null = NullEntries.begin();
+        int position = 0;
+        for (const T& item : items_) {
+            for (; null != NullEntries.end() && *null == position; ++null, ++position) {
+                f(static_cast<const T*>(nullptr));
+            }
+            f(&item);
+            ++position;
+        }
+        for (; null != NullEntries.end(); ++null) {
+            f(static_cast<const T*>(nullptr));
+        }
+    }
 
     void Add(T value) {
-        if (Count() == Capacity) {
+        if (StoredCount() == Capacity) {
             Capacity = Capacity == 0 ? 4 : Capacity * 2;
         }
         items_.push_back(std::move(value));

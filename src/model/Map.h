@@ -18,6 +18,8 @@ public:
     int Version = 0;
     // Bucket count: 0 until the first Add, then 3, grown to a prime >= 2 x Count when an Add finds it full.
     int HashSize = 0;
+    // The file held a null reference instead of a map. The platform reads such a record; the game mends it.
+    bool StoredNull = false;
 
     // A key already present is an error.
     void Add(const K& key, V value) {

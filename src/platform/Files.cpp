@@ -2,6 +2,7 @@
 
 #include "platform/FileError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -85,6 +86,25 @@ void FillTemporary(int fd, std::span<const std::uint8_t> bytes, const std::strin
     }
 }
 
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a directory";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode)) {
+        return "a character device";
+    }
+    if (S_ISBLK(mode)) {
+        return "a block device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a file";
+}
+
 } // namespace
 
 bool Files::Exists(const std::string& path) {
@@ -92,15 +112,40 @@ bool Files::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-std::vector<std::uint8_t> Files::ReadWhole(const std::string& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY));
+bool Files::IsSpecial(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
+std::vector<std::uint8_t> Files::ReadWhole(const std::string& path, std::size_t limit) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) {
         Fail("cannot open", path, errno);
     }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[16 * 1024];
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) {
+        Fail("cannot read", path, errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw FileError("cannot read " + path + ": it is " + KindOf(info.st_mode) + ", not a regular file");
+    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (size > limit) {
+        throw FileError("cannot read " + path + ": it holds " + std::to_string(size) +
+                        " bytes, more than the " + std::to_string(limit) + " read from such a file");
+    }
+    // One byte more than the size says, to notice a file that grows while it is read.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
+    std::size_t done = 0;
     for (;;) {
-        const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
+        if (done == bytes.size()) {
+            if (bytes.size() > limit) {
+                throw FileError("cannot read " + path + ": it grew past the " + std::to_string(limit) +
+                                " bytes read from such a file");
+            }
+            bytes.resize(std::min(limit + 1, bytes.size() * 2));
+        }
+        const ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -108,9 +153,10 @@ std::vector<std::uint8_t> Files::ReadWhole(const std::string& path) {
             Fail("cannot read", path, errno);
         }
         if (got == 0) {
+            bytes.resize(done);
             return bytes;
         }
-        bytes.insert(bytes.end(), chunk, chunk + got);
+        done += static_cast<std::size_t>(got);
     }
 }
 
@@ -133,11 +179,16 @@ void Files::WriteAtomic(const std::string& path, std::span<const std::uint8_t> b
     SyncDirectory(directory);
 }
 
-std::string Files::MoveAside(const std::string& path, const std::string& suffix) {
-    std::string target = path + suffix;
-    for (int n = 1; Exists(target); ++n) {
-        target = path + suffix + "." + std::to_string(n);
+std::string Files::UnusedName(const std::string& path) {
+    std::string name = path;
+    for (int n = 1; Exists(name); ++n) {
+        name = path + "." + std::to_string(n);
     }
+    return name;
+}
+
+std::string Files::MoveAside(const std::string& path, const std::string& suffix) {
+    const std::string target = UnusedName(path + suffix);
     if (::rename(path.c_str(), target.c_str()) != 0) {
         Fail("cannot move aside", path, errno);
     }

@@ -100,12 +100,31 @@ TEST(NrbfReader, ExpandsEveryNullRunAndWritesThemBackAsTheyCame) {
     NrbfStreamBuilder s;
     s.Header().ObjectArray(1, 261).Null().String(2, "x").U8(14).I32(256).String(3, "y").U8(13).U8(2).End();
     const auto root = Reader::Read(s.Bytes());
-    const auto& elements = AsArray(root).Elements();
-    ASSERT_EQ(elements.size(), 261u);
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        EXPECT_EQ(elements[i].IsNull(), i != 1 && i != 258) << i;
+    const auto& array = AsArray(root);
+    ASSERT_EQ(array.Length(), 261u);
+    for (std::size_t i = 0; i < array.Length(); ++i) {
+        EXPECT_EQ(array.At(i).IsNull(), i != 1 && i != 258) << i;
     }
     EXPECT_EQ(Writer::Write(*root), s.Bytes());
+}
+
+TEST(NrbfReader, ANullTailIsCountedNotHeldSoAHugeCapacityCostsNothing) {
+    NrbfStreamBuilder s;
+    s.Header().ObjectArray(1, 2000000000).String(2, "x").U8(14).I32(1999999999).End();
+    const auto root = Reader::Read(s.Bytes());
+    const auto& array = AsArray(root);
+    EXPECT_EQ(array.Length(), 2000000000u);
+    EXPECT_EQ(array.Elements().size(), 1u);
+    EXPECT_TRUE(array.At(1999999999).IsNull());
+    EXPECT_EQ(Writer::Write(*root), s.Bytes());
+}
+
+TEST(NrbfReader, BytesAfterMessageEndAreLeftUnreadAndCounted) {
+    const auto bytes = NrbfStreamBuilder().Header().String(1, "a").End().U8(0).U8(7).Bytes();
+    std::size_t trailing = 0;
+    const auto root = Reader::Read(bytes, &trailing);
+    EXPECT_EQ(trailing, 2u);
+    EXPECT_EQ(static_cast<const StringObject&>(*root).Text(), "a");
 }
 
 TEST(NrbfReader, AcceptsLibraryRecordsBeforeMembersAndElements) {
@@ -241,17 +260,17 @@ const Damage kDamage[] = {
          }
          return s.Bytes();
      },
-     "array length 2147483647 exceeds the 14 bytes left at offset 22"},
-    {"NullArraysBeyondTheElementBudget",
+     "stream ends inside record type (1 bytes needed, 0 left) at offset 40"},
+    {"NullsBetweenEntriesBeyondTheAllowance",
      [] {
          NrbfStreamBuilder s;
-         s.Header();
-         for (int i = 1; i <= 20; ++i) {
-             s.ObjectArray(i, 60000).U8(14).I32(60000);
+         s.Header().ObjectArray(1, 20 * 60001);
+         for (int i = 0; i < 20; ++i) {
+             s.U8(14).I32(60000).String(i + 2, "s");
          }
          return s.End().Bytes();
      },
-     "array length 60000 exceeds the"},
+     "nulls before an array entry exceed the"},
     {"NegativeArrayLength", [] { return NrbfStreamBuilder().Header().ObjectArray(1, -1).End().Bytes(); },
      "array length -1 is negative at offset 22"},
     {"HugePrimitiveArray",
@@ -318,8 +337,6 @@ const Damage kDamage[] = {
      "array rank 2 is not 1 at offset 23"},
     {"JaggedArray", [] { return NrbfStreamBuilder().Header().U8(7).I32(1).U8(1).Bytes(); },
      "binary array kind 1 is not a single-dimension array at offset 22"},
-    {"BytesAfterMessageEnd", [] { return NrbfStreamBuilder().Header().String(1, "a").End().U8(0).Bytes(); },
-     "1 bytes after MessageEnd at offset 25"},
     {"NoMessageEnd", [] { return NrbfStreamBuilder().Header().String(1, "a").Bytes(); },
      "stream ends inside record type (1 bytes needed, 0 left) at offset 24"},
     {"BadChar",

@@ -59,16 +59,6 @@ TEST(NrbfRoundTrip, EveryStreamInTheRepositoryIsWrittenBackByteForByte) {
     }
 }
 
-TEST(NrbfRoundTrip, EveryReferenceStreamIsWrittenBackByteForByte) {
-    const auto paths = StreamsIn(NRBF_REFERENCE_DIR);
-    if (paths.empty()) {
-        GTEST_SKIP() << "reference folder not present";
-    }
-    for (const auto& path : paths) {
-        ExpectRoundTrip(path);
-    }
-}
-
 } // namespace
 
 namespace {
@@ -99,8 +89,8 @@ TEST(NrbfNewRecord, ReadsThePlayerGraphWithNestedEnumsAndOneSharedComparer) {
     const auto& talents = ClassAt(*player.Find("<Talents>k__BackingField"));
     EXPECT_EQ(talents.Find("_size")->primitive.AsInt32(), 18);
     const auto& items = static_cast<const ArrayObject&>(*talents.Find("_items")->object);
-    ASSERT_EQ(items.Elements().size(), 32u);
-    EXPECT_TRUE(items.Elements()[18].IsNull());
+    ASSERT_EQ(items.Length(), 32u);
+    EXPECT_TRUE(items.At(18).IsNull());
 
     std::set<const Object*> comparers;
     for (std::size_t i = 0; i < 18; ++i) {

@@ -87,6 +87,34 @@ TEST_F(PeerInterop, RecordsThePlatformBuildsFromOurTextReadBackEqual) {
     }
 }
 
+TEST_F(PeerInterop, NullAndPaddedShapesTravelBothWaysFieldForField) {
+    for (const std::string& shape : ShapeNames()) {
+        SCOPED_TRACE(shape);
+        const Player ours = ShapedPlayer(shape);
+        const std::string theirs = File(shape + ".pj");
+        Peer::Check({"shape", shape, theirs});
+        const auto bytes = ReadBytes(theirs);
+        const SavedPlayer saved = SaveFile::Read(bytes);
+        EXPECT_EQ(PeerText(*saved.player), Peer::Check({"dump", theirs}));
+        EXPECT_EQ(*saved.player, ours);
+        EXPECT_EQ(SaveFile::Write(*saved.player, saved.library), bytes);
+
+        WriteBytes(File("ours.pj"), SaveFile::Write(ours));
+        EXPECT_EQ(Peer::Check({"dump", File("ours.pj")}), PeerText(ours));
+        std::ofstream(File("record.txt"), std::ios::binary) << PeerText(ours);
+        Peer::Check({"load", File("record.txt"), File("loaded.pj")});
+        EXPECT_EQ(PeerText(*SaveFile::Read(ReadBytes(File("loaded.pj"))).player), PeerText(ours));
+    }
+}
+
+TEST_F(PeerInterop, BothReadARecordWithBytesAfterItsEnd) {
+    auto bytes = SaveFile::Write(PlayedPlayer());
+    bytes.push_back(0);
+    WriteBytes(File("padded.pj"), bytes);
+    EXPECT_EQ(Peer::Check({"dump", File("padded.pj")}), PeerText(PlayedPlayer()));
+    EXPECT_EQ(*SaveFile::Read(bytes).player, PlayedPlayer());
+}
+
 TEST_F(PeerInterop, PlatformRefusesWhatIsNotAPlayerRecord) {
     EXPECT_NE(Peer::Run({"dump", DataFile("dict-1.bin").string()}).status, 0);
 }

@@ -46,11 +46,34 @@ std::string Quote(const std::optional<std::string>& text) {
 }
 
 template <class K> void MapLines(std::string& out, const std::string& key, const Map<K, int>& map) {
+    if (map.StoredNull) {
+        out += key + "=null\n";
+        return;
+    }
     out += key + ".Count=" + std::to_string(map.Count()) + "\n";
     int i = 0;
     for (const auto& [k, v] : map) {
         out += key + "[" + std::to_string(i++) + "]=" + ToString(k) + ":" + std::to_string(v) + "\n";
     }
+}
+
+// "key=null" for a null list; otherwise the count, then each entry's lines or "key[i]=null".
+template <class T, class Lines>
+void ListLines(std::string& out, const std::string& key, const List<T>& list, Lines lines) {
+    if (list.StoredNull) {
+        out += key + "=null\n";
+        return;
+    }
+    out += key + ".Count=" + std::to_string(list.StoredCount()) + "\n";
+    int i = 0;
+    list.ForEachStored([&](const T* entry) {
+        const std::string k = key + "[" + std::to_string(i++) + "]";
+        if (entry) {
+            lines(k + ".", *entry);
+        } else {
+            out += k + "=null\n";
+        }
+    });
 }
 
 } // namespace
@@ -61,10 +84,7 @@ std::string PeerText(const Player& p) {
     line("LastVersion", std::to_string(p.LastVersion));
     line("SelectedLanguage", ToString(p.SelectedLanguage));
     line("EnableSound", Bool(p.EnableSound));
-    line("Talents.Count", std::to_string(p.Talents.Count()));
-    for (int i = 0; i < p.Talents.Count(); ++i) {
-        const TalentsPlayer& t = p.Talents[i];
-        const std::string k = "Talents[" + std::to_string(i) + "].";
+    ListLines(out, "Talents", p.Talents, [&](const std::string& k, const TalentsPlayer& t) {
         line(k + "Id", std::to_string(t.Id));
         line(k + "nameId", ToString(t.nameId));
         line(k + "descriptionId", ToString(t.descriptionId));
@@ -73,14 +93,12 @@ std::string PeerText(const Player& p) {
         line(k + "RankSet", std::to_string(t.RankSet));
         line(k + "unlockRequisit", Quote(t.unlockRequisit));
         MapLines(out, k + "UnlockConditions", t.UnlockConditions);
-    }
+    });
     MapLines(out, "ZonesStatus", p.ZonesStatus);
-    line("Inventory.Count", std::to_string(p.Inventory.Count()));
-    for (int i = 0; i < p.Inventory.Count(); ++i) {
-        const std::string k = "Inventory[" + std::to_string(i) + "].";
-        line(k + "Id", ToString(p.Inventory[i].Id));
-        line(k + "Quantity", std::to_string(p.Inventory[i].Quantity));
-    }
+    ListLines(out, "Inventory", p.Inventory, [&](const std::string& k, const ItemDrop& item) {
+        line(k + "Id", ToString(item.Id));
+        line(k + "Quantity", std::to_string(item.Quantity));
+    });
     line("Name", Quote(p.Name));
     line("Level", std::to_string(p.Level));
     line("CurrentExp", std::to_string(p.CurrentExp));

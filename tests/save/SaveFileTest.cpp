@@ -127,7 +127,7 @@ const Damage kDamages[] = {
      [](nrbf::ClassObject& p) { *p.Find("<SelectedLanguage>k__BackingField") = nrbf::Value::Int32(1); },
      "expected an object of class Assets.Scriptts.Models.Culture"},
     {"talents not a list",
-     [](nrbf::ClassObject& p) { *p.Find("<Talents>k__BackingField") = nrbf::Value::Null(); },
+     [](nrbf::ClassObject& p) { *p.Find("<Talents>k__BackingField") = nrbf::Value::Int32(18); },
      "Talents: expected a System.Collections.Generic.List`1[[Assets.Scriptts.Models.TalentsPlayer"},
     {"list count past its array",
      [](nrbf::ClassObject& p) { *TalentList(p).Find("_size") = nrbf::Value::Int32(33); },
@@ -135,9 +135,18 @@ const Damage kDamages[] = {
     {"negative list count",
      [](nrbf::ClassObject& p) { *TalentList(p).Find("_size") = nrbf::Value::Int32(-1); },
      "_size -1 does not fit"},
-    {"null talent inside the count",
-     [](nrbf::ClassObject& p) { TalentItems(p).Elements()[3] = nrbf::Value::Null(); },
-     "Talents[3]: null entry inside the list's count"},
+    {"null pair in a map",
+     [](nrbf::ClassObject& p) {
+         auto& zones = ClassAt(*p.Find("<ZonesStatus>k__BackingField"));
+         static_cast<nrbf::ArrayObject&>(*zones.Find("KeyValuePairs")->object).Elements()[5] =
+             nrbf::Value::Null();
+     },
+     "ZonesStatus[5]: expected a key/value pair, found null"},
+    {"null pairs in a map with buckets",
+     [](nrbf::ClassObject& p) {
+         *ClassAt(*p.Find("<ZonesStatus>k__BackingField")).Find("KeyValuePairs") = nrbf::Value::Null();
+     },
+     "ZonesStatus: KeyValuePairs is null while HashSize is 7"},
     {"item where a talent belongs",
      [](nrbf::ClassObject& p) {
          auto& inventory = ClassAt(*p.Find("<Inventory>k__BackingField"));

@@ -42,6 +42,29 @@ std::string Requisite(const TalentsPlayer& talent) {
     return text;
 }
 
+// The list with a null entry set at `position` (appended past the end), as the platform's indexer or Add
+// would leave it.
+template <class T> List<T> WithNullAt(const List<T>& list, int position) {
+    if (list.StoredNull) {
+        return list;
+    }
+    List<T> copy;
+    int i = 0;
+    list.ForEachStored([&](const T* entry) {
+        if (i++ == position || !entry) {
+            copy.AddNull();
+        } else {
+            copy.Add(*entry);
+        }
+    });
+    if (position >= list.StoredCount()) {
+        copy.AddNull();
+    }
+    copy.Capacity = std::max(copy.Capacity, list.Capacity);
+    copy.Version = list.Version + 1;
+    return copy;
+}
+
 class Draw {
 public:
     explicit Draw(unsigned seed) : engine_(seed) {}
@@ -91,7 +114,30 @@ public:
         }
     }
 
+    // Now and then a null collection, null entries or a talent's null conditions.
+    void Nulls(Player& p) {
+        MaybeNull(p.Talents);
+        MaybeNull(p.Inventory);
+        MaybeNull(p.ZonesStatus);
+        for (TalentsPlayer& t : p.Talents) {
+            MaybeNull(t.UnlockConditions);
+        }
+        if (Chance(20)) {
+            p.Talents = WithNullAt(p.Talents, Between(0, p.Talents.Count()));
+        }
+        if (Chance(20)) {
+            p.Inventory = WithNullAt(p.Inventory, Between(0, p.Inventory.Count()));
+        }
+    }
+
 private:
+    template <class Collection> void MaybeNull(Collection& collection) {
+        if (Chance(5)) {
+            collection = {};
+            collection.StoredNull = true;
+        }
+    }
+
     std::mt19937 engine_;
 };
 
@@ -155,6 +201,57 @@ Player PlayedPlayer() {
     return p;
 }
 
+const std::vector<std::string>& ShapeNames() {
+    static const std::vector<std::string> names{
+        "null-talents",    "null-inventory", "null-zones", "null-collections",
+        "null-conditions", "null-entries",   "padded"};
+    return names;
+}
+
+Player ShapedPlayer(const std::string& name) {
+    Player p = PlayedPlayer();
+    if (name == "null-talents" || name == "null-collections") {
+        p.Talents = {};
+        p.Talents.StoredNull = true;
+    }
+    if (name == "null-inventory" || name == "null-collections") {
+        p.Inventory = {};
+        p.Inventory.StoredNull = true;
+    }
+    if (name == "null-zones" || name == "null-collections") {
+        p.ZonesStatus = {};
+        p.ZonesStatus.StoredNull = true;
+    }
+    if (name == "null-conditions") {
+        for (int talent : {4, 0}) {
+            p.Talents[talent].UnlockConditions = {};
+            p.Talents[talent].UnlockConditions.StoredNull = true;
+        }
+    }
+    if (name == "null-entries") {
+        p.Talents = WithNullAt(p.Talents, 3);
+        p.Inventory = WithNullAt(WithNullAt(p.Inventory, 0), 9);
+    }
+    if (name == "padded") {
+        // Lists made with a capacity: one growth for all, and the talents copied in by one range insert.
+        List<ItemDrop> items;
+        for (int id = 0; id <= 9; ++id) {
+            items.Add(ItemDrop(static_cast<ItemTypes>(id), id * 3));
+        }
+        items.Capacity = 400000;
+        p.Inventory = items;
+        List<TalentsPlayer> talents;
+        for (const TalentsPlayer& t : p.Talents) {
+            talents.Add(t);
+        }
+        talents.Version = 1;
+        talents.AddNull();
+        talents.Capacity = 70000;
+        p.Talents = talents;
+    }
+    return p;
+}
+
 Player RandomPlayer(unsigned seed) {
     Draw draw(seed);
     Player p{Player::Blank{}};
@@ -180,6 +277,7 @@ Player RandomPlayer(unsigned seed) {
         p.Inventory.Add(ItemDrop(static_cast<ItemTypes>(draw.Between(0, 11)), draw.AnyInt()));
     }
     draw.Bookkeeping(p.Inventory);
+    draw.Nulls(p);
     p.Name = draw.Text();
     for (int* field : {&p.Level, &p.CurrentExp, &p.CurrentHealth, &p.CurrentMana, &p.CarriedHealthPotions,
                        &p.CarriedManaPotions, &p.SpellFreeShotsAvailable, &p.MasterOfLifeAvailableCharges}) {

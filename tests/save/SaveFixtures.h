@@ -22,6 +22,10 @@ std::string ReferenceLibrary();
 Assets::Scriptts::Models::Player NewPlayer();
 // The same record after some play as the peer's "played" command builds it: every field moved.
 Assets::Scriptts::Models::Player PlayedPlayer();
+// The shapes the peer's "shape NAME" command writes, and each built with our model: the played record
+// with null collections, null entries, null conditions, or lists whose capacity is far past their count.
+const std::vector<std::string>& ShapeNames();
+Assets::Scriptts::Models::Player ShapedPlayer(const std::string& name);
 // Any shape the file can hold: counts, bookkeeping, enum values the game never defines, texts with
 // escapes and accents, null strings.
 Assets::Scriptts::Models::Player RandomPlayer(unsigned seed);

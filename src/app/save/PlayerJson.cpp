@@ -26,6 +26,9 @@ OrderedJson TextJson(const std::optional<std::string>& text) {
 }
 
 template <class K> OrderedJson PairsJson(const Map<K, int>& map) {
+    if (map.StoredNull) {
+        return nullptr;
+    }
     OrderedJson pairs = OrderedJson::array();
     for (const auto& [key, value] : map) {
         pairs.push_back({{"key", EnumJson(key)}, {"value", value}});
@@ -34,11 +37,27 @@ template <class K> OrderedJson PairsJson(const Map<K, int>& map) {
 }
 
 template <class K> OrderedJson MapBookkeeping(const Map<K, int>& map) {
+    if (map.StoredNull) {
+        return nullptr;
+    }
     return {{"Version", map.Version}, {"HashSize", map.HashSize}};
 }
 
 template <class T> OrderedJson ListBookkeeping(const List<T>& list) {
+    if (list.StoredNull) {
+        return nullptr;
+    }
     return {{"Capacity", list.Capacity}, {"_version", list.Version}};
+}
+
+// Stored order, null entries as null; a null list as null.
+template <class T, class F> OrderedJson ListJson(const List<T>& list, F entryJson) {
+    if (list.StoredNull) {
+        return nullptr;
+    }
+    OrderedJson entries = OrderedJson::array();
+    list.ForEachStored([&](const T* entry) { entries.push_back(entry ? entryJson(*entry) : OrderedJson()); });
+    return entries;
 }
 
 OrderedJson TalentJson(const TalentsPlayer& t) {
@@ -83,6 +102,7 @@ public:
         return Reader(*found, path_.empty() ? name : path_ + "." + name);
     }
     bool Has(const std::string& name) const { return json_.is_object() && json_.contains(name); }
+    bool IsNull() const { return json_.is_null(); }
 
     // Members beyond `known` are refused: a misspelt field would otherwise be dropped without a word.
     void OnlyMembers(std::initializer_list<const char*> known) const {
@@ -145,6 +165,10 @@ private:
 
 template <class K> Map<K, int> PairsFrom(const Reader& r) {
     Map<K, int> map;
+    if (r.IsNull()) {
+        map.StoredNull = true;
+        return map;
+    }
     for (std::size_t i = 0; i < r.Size(); ++i) {
         const Reader pair = r.At(i);
         pair.OnlyMembers({"key", "value"});
@@ -175,18 +199,32 @@ ItemDrop ItemFrom(const Reader& r) {
     return ItemDrop(r.Member("Id").Enum<ItemTypes>(), r.Member("Quantity").Int());
 }
 
+// A null collection has null bookkeeping, and only it.
+bool NullBookkeeping(const Reader& r, bool storedNull) {
+    if (r.IsNull() != storedNull) {
+        r.Fail(storedNull ? "expected null for a null collection" : "null for a collection that is not null");
+    }
+    return storedNull;
+}
+
 template <class T> void ApplyList(const Reader& r, List<T>& list) {
+    if (NullBookkeeping(r, list.StoredNull)) {
+        return;
+    }
     r.OnlyMembers({"Capacity", "_version"});
     const int capacity = r.Member("Capacity").Int();
-    if (capacity < list.Count()) {
+    if (capacity < list.StoredCount()) {
         r.Fail("Capacity " + std::to_string(capacity) + " is below the count " +
-               std::to_string(list.Count()));
+               std::to_string(list.StoredCount()));
     }
     list.Capacity = capacity;
     list.Version = r.Member("_version").Int();
 }
 
 template <class K> void ApplyMap(const Reader& r, Map<K, int>& map) {
+    if (NullBookkeeping(r, map.StoredNull)) {
+        return;
+    }
     r.OnlyMembers({"Version", "HashSize"});
     const int hashSize = r.Member("HashSize").Int();
     if (hashSize < 0 || (hashSize == 0 && !map.Empty())) {
@@ -211,19 +249,28 @@ void ApplyBookkeeping(const Reader& r, Player& p) {
     }
 }
 
+template <class T, class F> void ListFrom(const Reader& r, List<T>& list, F entryFrom) {
+    if (r.IsNull()) {
+        list.StoredNull = true;
+        return;
+    }
+    for (std::size_t i = 0; i < r.Size(); ++i) {
+        const Reader entry = r.At(i);
+        if (entry.IsNull()) {
+            list.AddNull();
+        } else {
+            list.Add(entryFrom(entry));
+        }
+    }
+}
+
 void FieldsFrom(const Reader& r, Player& p) {
     p.LastVersion = r.Member("LastVersion").Int();
     p.SelectedLanguage = r.Member("SelectedLanguage").Enum<Culture>();
     p.EnableSound = r.Member("EnableSound").Bool();
-    const Reader talents = r.Member("Talents");
-    for (std::size_t i = 0; i < talents.Size(); ++i) {
-        p.Talents.Add(TalentFrom(talents.At(i)));
-    }
+    ListFrom(r.Member("Talents"), p.Talents, TalentFrom);
     p.ZonesStatus = PairsFrom<ZoneTypes>(r.Member("ZonesStatus"));
-    const Reader inventory = r.Member("Inventory");
-    for (std::size_t i = 0; i < inventory.Size(); ++i) {
-        p.Inventory.Add(ItemFrom(inventory.At(i)));
-    }
+    ListFrom(r.Member("Inventory"), p.Inventory, ItemFrom);
     p.Name = r.Member("Name").Text();
     p.Level = r.Member("Level").Int();
     p.CurrentExp = r.Member("CurrentExp").Int();
@@ -241,14 +288,10 @@ void FieldsFrom(const Reader& r, Player& p) {
 
 OrderedJson PlayerJson::ToJson(const SavedPlayer& saved) {
     const Player& p = *saved.player;
-    OrderedJson talents = OrderedJson::array();
-    for (const TalentsPlayer& t : p.Talents) {
-        talents.push_back(TalentJson(t));
-    }
-    OrderedJson inventory = OrderedJson::array();
-    for (const ItemDrop& row : p.Inventory) {
-        inventory.push_back({{"Id", EnumJson(row.Id)}, {"Quantity", row.Quantity}});
-    }
+    const OrderedJson talents = ListJson(p.Talents, TalentJson);
+    const OrderedJson inventory = ListJson(p.Inventory, [](const ItemDrop& row) {
+        return OrderedJson{{"Id", EnumJson(row.Id)}, {"Quantity", row.Quantity}};
+    });
     return {{"library", saved.library},
             {"LastVersion", p.LastVersion},
             {"SelectedLanguage", EnumJson(p.SelectedLanguage)},
@@ -279,7 +322,7 @@ SavedPlayer PlayerJson::FromJson(const Json& json) {
                    "Inventory", "Name", "Level", "CurrentExp", "CurrentHealth", "CurrentMana",
                    "CarriedHealthPotions", "CarriedManaPotions", "IsAlive", "SpellFreeShotsAvailable",
                    "IsBlessed", "MasterOfLifeAvailableCharges", "bookkeeping"});
-    SavedPlayer saved{std::make_shared<Player>(Player::Blank{}), SaveFile::DefaultLibrary()};
+    SavedPlayer saved{std::make_shared<Player>(Player::Blank{}), SaveFile::DefaultLibrary(), {}};
     if (r.Has("library")) {
         const auto library = r.Member("library").Text();
         if (!library || library->empty()) {

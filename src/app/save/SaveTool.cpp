@@ -2,6 +2,7 @@
 
 #include "app/save/PlayerJson.h"
 #include "app/save/PlayerJsonError.h"
+#include "model/save/RecordMending.h"
 #include "model/save/SaveFile.h"
 #include "model/save/SaveFileError.h"
 #include "platform/FileError.h"
@@ -15,14 +16,20 @@
 namespace Assets::Scriptts::Models {
 namespace {
 
-SavedPlayer ReadSave(const std::string& path) {
+// Reads the way the game reads; what it reads past is said on `err`.
+SavedPlayer ReadSave(const std::string& path, std::ostream& err) {
     const auto bytes = platform::Files::ReadWhole(path);
-    return SaveFile::Read(bytes);
+    SavedPlayer saved = SaveFile::Read(bytes);
+    for (const std::string& warning : saved.warnings) {
+        err << path << ": warning: " << warning << "\n";
+    }
+    return saved;
 }
 
-void Dump(const std::string& path, std::ostream& out) {
+void Dump(const std::string& path, std::ostream& out, std::ostream& err) {
     // Text that is not UTF-8 is shown with replacement characters rather than refused.
-    out << PlayerJson::ToJson(ReadSave(path)).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+    out << PlayerJson::ToJson(ReadSave(path, err))
+               .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
         << "\n";
 }
 
@@ -38,12 +45,17 @@ void LoadJson(const std::string& jsonPath, const std::string& outPath) {
     platform::Files::WriteAtomic(outPath, SaveFile::Write(*saved.player, saved.library));
 }
 
-void Check(const std::string& path, std::ostream& out) {
-    const SavedPlayer saved = ReadSave(path);
-    const Player& p = *saved.player;
-    out << path << ": a player record at level " << p.Level << ", " << p.Talents.Count() << " talents, "
-        << p.Inventory.Count() << " inventory rows, " << p.ZonesStatus.Count() << " crypts (library "
-        << saved.library << ")\n";
+void Check(const std::string& path, std::ostream& out, std::ostream& err) {
+    const SavedPlayer saved = ReadSave(path, err);
+    Player p = *saved.player;
+    const std::vector<std::string> mended = RecordMending::Mend(p);
+    const Player& stored = *saved.player;
+    out << path << ": a player record at level " << stored.Level << ", " << stored.Talents.Count()
+        << " talents, " << stored.Inventory.Count() << " inventory rows, " << stored.ZonesStatus.Count()
+        << " crypts (library " << saved.library << ")\n";
+    for (const std::string& line : mended) {
+        out << path << ": the game mends it as it loads: " << line << "\n";
+    }
 }
 
 } // namespace
@@ -71,11 +83,11 @@ int SaveTool::Run(int argc, const char* const* argv, std::ostream& out, std::ost
     const std::string& subject = load->parsed() ? json : file;
     try {
         if (dump->parsed()) {
-            Dump(file, out);
+            Dump(file, out, err);
         } else if (load->parsed()) {
             LoadJson(json, output);
         } else {
-            Check(file, out);
+            Check(file, out, err);
         }
     } catch (const std::exception& error) {
         err << subject << ": " << error.what() << "\n";

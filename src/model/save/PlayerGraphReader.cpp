@@ -258,23 +258,30 @@ private:
     template <class T, class Element>
     List<T> ListOf(const Value& value, const Where& where, std::string_view type, Members<3>& members,
                    Element element) {
+        List<T> list;
+        if (value.IsNull()) {
+            list.StoredNull = true;
+            return list;
+        }
         const auto& v = members.Of(SystemObject(value, where, type), where);
-        const ArrayObject& items = ArrayIn(*v[0], where.Member("_items"));
         const int size = Int(*v[1], where.Member("_size"));
         const int version = Int(*v[2], where.Member("_version"));
-        const int capacity = static_cast<int>(items.Elements().size());
+        // A list that never had room has no array in some writers' files; it holds nothing.
+        const ArrayObject* items =
+            v[0]->IsNull() && size == 0 ? nullptr : &ArrayIn(*v[0], where.Member("_items"));
+        const int capacity = items ? static_cast<int>(items->Length()) : 0;
         if (size < 0 || size > capacity) {
             Fail(where,
                  "_size " + std::to_string(size) + " does not fit an array of " + std::to_string(capacity));
         }
-        List<T> list;
         list.Reserve(std::min(size, kMostReserved));
         for (int i = 0; i < size; ++i) {
-            const Value& entry = items.Elements()[static_cast<std::size_t>(i)];
+            const Value& entry = items->At(static_cast<std::size_t>(i));
             if (entry.IsNull()) {
-                Fail(where.At(i), "null entry inside the list's count");
+                list.AddNull();
+            } else {
+                list.Add(element(entry, where.At(i)));
             }
-            list.Add(element(entry, where.At(i)));
         }
         list.Capacity = capacity;
         list.Version = version;
@@ -284,22 +291,34 @@ private:
     template <class K>
     Map<K, int> MapOf(const Value& value, const Where& where, std::string_view type,
                       std::string_view keyType) {
+        Map<K, int> map;
+        if (value.IsNull()) {
+            map.StoredNull = true;
+            return map;
+        }
         const ClassObject& object = SystemObject(value, where, type);
         const auto& v = map_.Of(object, where);
         const int version = Int(*v[0], where.Member("Version"));
         const int hashSize = Int(*v[2], where.Member("HashSize"));
-        Map<K, int> map;
         // A map with buckets must store its pairs; one without may still carry them, and they are kept.
         const Value* pairsValue = object.Info().members.size() > 3 ? object.Find("KeyValuePairs") : nullptr;
+        // Without buckets the platform does not look at the pairs, so a null array is no pairs.
+        if (pairsValue && pairsValue->IsNull() && hashSize == 0) {
+            pairsValue = nullptr;
+        }
         if (hashSize != 0 && !pairsValue) {
             Fail(where, "member KeyValuePairs is missing");
         }
+        if (hashSize != 0 && pairsValue->IsNull()) {
+            Fail(where, "KeyValuePairs is null while HashSize is " + std::to_string(hashSize) +
+                            " (the platform refuses such a map too)");
+        }
         if (pairsValue) {
             const ArrayObject& pairs = ArrayIn(*pairsValue, where.Member("KeyValuePairs"));
-            map.Reserve(static_cast<int>(std::min<std::size_t>(pairs.Elements().size(), kMostReserved)));
-            for (std::size_t i = 0; i < pairs.Elements().size(); ++i) {
+            map.Reserve(static_cast<int>(std::min<std::size_t>(pairs.Length(), kMostReserved)));
+            for (std::size_t i = 0; i < pairs.Length(); ++i) {
                 const Where at = where.At(static_cast<int>(i));
-                const Value& entry = pairs.Elements()[i];
+                const Value& entry = pairs.At(i);
                 const ClassObject* pair = ClassIn(entry);
                 if (!pair || !pair->Info().name.starts_with(kPair)) {
                     Fail(at, "expected a key/value pair, found " + Describe(entry));
@@ -349,9 +368,9 @@ SavedPlayer PlayerGraphReader::FromGraph(const Object& root) {
             (object ? "an object of class " + object->Info().name
                     : std::string(root.GetKind() == Object::Kind::String ? "a string" : "an array")));
     }
-    SavedPlayer saved{
-        std::make_shared<Player>(Player::Blank{}),
-        object->Info().library.value_or(StoredTypes::LibraryIdentity(StoredTypes::GameLibrary))};
+    SavedPlayer saved{std::make_shared<Player>(Player::Blank{}),
+                      object->Info().library.value_or(StoredTypes::LibraryIdentity(StoredTypes::GameLibrary)),
+                      {}};
     GraphReader().ReadPlayer(*object, *saved.player, where);
     return saved;
 }

@@ -59,14 +59,17 @@ private:
         return *object;
     }
 
-    static ArrayObject& ArrayIn(Value& slot, const TypeInfo& elementType, std::size_t length) {
+    // `held` elements, null past them up to `length`.
+    static ArrayObject& ArrayIn(Value& slot, const TypeInfo& elementType, std::size_t held,
+                                std::size_t length) {
         if (slot.kind != Value::Kind::Reference || !slot.object ||
             slot.object->GetKind() != Object::Kind::Array ||
             !(static_cast<ArrayObject&>(*slot.object).ElementType() == elementType)) {
             slot = Value::Ref(ArrayObject::Binary(elementType));
         }
         auto& array = static_cast<ArrayObject&>(*slot.object);
-        array.Elements().resize(length);
+        array.Elements().resize(held);
+        array.SetLength(length);
         return array;
     }
 
@@ -95,9 +98,21 @@ private:
         }
     }
 
-    static void Text(Value& slot, const std::optional<std::string>& text) {
+    // The platform has one empty string object, so every empty text of a record is one string in its file.
+    void Text(Value& slot, const std::optional<std::string>& text) {
         if (!text) {
             slot = Value::Null();
+        } else if (text->empty()) {
+            if (!empty_) {
+                const bool fits = slot.kind == Value::Kind::Reference && slot.object &&
+                                  slot.object->GetKind() == Object::Kind::String &&
+                                  static_cast<const StringObject&>(*slot.object).Text().empty();
+                empty_ = fits ? std::static_pointer_cast<StringObject>(slot.object)
+                              : std::make_shared<StringObject>(std::string());
+            }
+            if (slot.object != empty_) {
+                slot = Value::Ref(empty_);
+            }
         } else if (slot.kind != Value::Kind::Reference || !slot.object ||
                    slot.object->GetKind() != Object::Kind::String ||
                    static_cast<const StringObject&>(*slot.object).Text() != *text) {
@@ -124,21 +139,27 @@ private:
         Int(v[1], item.Quantity);
     }
 
-    // Capacity-long array, entries past the count null.
+    // Capacity-long array, entries past the count null, null entries where the list keeps them.
     template <class T, class Element>
     static void ListOf(Value& slot, const Info& info, const TypeInfo& elementType, const List<T>& list,
                        Element element) {
+        if (list.StoredNull) {
+            slot = Value::Null();
+            return;
+        }
         auto& v = ClassIn(slot, info, Value::Kind::Reference).Values();
-        const std::size_t length = static_cast<std::size_t>(std::max(list.Capacity, list.Count()));
-        auto& items = ArrayIn(v[0], elementType, length).Elements();
+        const auto stored = static_cast<std::size_t>(list.StoredCount());
+        const std::size_t length = std::max(static_cast<std::size_t>(std::max(list.Capacity, 0)), stored);
+        auto& items = ArrayIn(v[0], elementType, stored, length).Elements();
         std::size_t i = 0;
-        for (const T& entry : list) {
-            element(items[i++], entry);
-        }
-        for (; i < length; ++i) {
-            items[i] = Value::Null();
-        }
-        Int(v[1], list.Count());
+        list.ForEachStored([&](const T* entry) {
+            if (entry) {
+                element(items[i++], *entry);
+            } else {
+                items[i++] = Value::Null();
+            }
+        });
+        Int(v[1], list.StoredCount());
         Int(v[2], list.Version);
     }
 
@@ -147,6 +168,10 @@ private:
     void MapOf(Value& slot, const Map<K, int>& map, const Info& emptyInfo, const Info& info,
                const Info& pairInfo, const TypeInfo& pairElement, const Info& keyInfo,
                std::shared_ptr<ClassObject>& comparer, const Info& comparerInfo) {
+        if (map.StoredNull) {
+            slot = Value::Null();
+            return;
+        }
         const bool withPairs = map.HashSize != 0 || !map.Empty();
         auto& v = ClassIn(slot, withPairs ? info : emptyInfo, Value::Kind::Reference).Values();
         Int(v[0], map.Version);
@@ -167,7 +192,8 @@ private:
         }
         Int(v[2], map.HashSize);
         if (withPairs) {
-            auto& pairs = ArrayIn(v[3], pairElement, static_cast<std::size_t>(map.Count())).Elements();
+            const auto count = static_cast<std::size_t>(map.Count());
+            auto& pairs = ArrayIn(v[3], pairElement, count, count).Elements();
             std::size_t i = 0;
             for (const auto& [key, value] : map) {
                 auto& pair = ClassIn(pairs[i++], pairInfo, Value::Kind::Nested).Values();
@@ -180,20 +206,22 @@ private:
     const StoredClasses& c_;
     std::shared_ptr<ClassObject> zoneComparer_;
     std::shared_ptr<ClassObject> talentComparer_;
+    std::shared_ptr<StringObject> empty_;
 };
 
 } // namespace
 
-PlayerGraphWriter::PlayerGraphWriter(std::string library) : library_(std::move(library)) {}
+PlayerGraphWriter::PlayerGraphWriter(std::string library)
+    : library_(std::move(library)), classes_(StoredClasses::Build(library_)) {}
 
 const ClassObject& PlayerGraphWriter::Update(const Player& player) {
-    GraphFiller(StoredClasses::For(library_)).PlayerObject(player, root_);
+    GraphFiller(classes_).PlayerObject(player, root_);
     return static_cast<const ClassObject&>(*root_.object);
 }
 
 std::shared_ptr<ClassObject> PlayerGraphWriter::ToGraph(const Player& player, const std::string& library) {
     Value root;
-    GraphFiller(StoredClasses::For(library)).PlayerObject(player, root);
+    GraphFiller(StoredClasses::Build(library)).PlayerObject(player, root);
     return std::static_pointer_cast<ClassObject>(root.object);
 }
 

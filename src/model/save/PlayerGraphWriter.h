@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Player.h"
+#include "model/save/StoredClasses.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/Value.h"
 
@@ -29,6 +30,7 @@ public:
 
 private:
     std::string library_;
+    StoredClasses classes_;
     platform::nrbf::Value root_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Assets::Scriptts::Models {
 
@@ -12,6 +13,8 @@ namespace Assets::Scriptts::Models {
 struct SavedPlayer {
     std::shared_ptr<Player> player;
     std::string library;
+    // What the file holds that the game reads past (bytes after the graph), one line each.
+    std::vector<std::string> warnings;
 };
 
 } // namespace Assets::Scriptts::Models

@@ -2,9 +2,6 @@
 
 #include "model/save/StoredTypes.h"
 
-#include <map>
-#include <mutex>
-
 namespace Assets::Scriptts::Models {
 namespace {
 
@@ -150,17 +147,6 @@ std::shared_ptr<ClassObject> StoredClasses::EnumValue(const Info& info, int valu
         }
     }
     return NewEnumValue(info, value);
-}
-
-const StoredClasses& StoredClasses::For(const std::string& library) {
-    static std::mutex guard;
-    static std::map<std::string, StoredClasses, std::less<>> built;
-    std::lock_guard lock(guard);
-    auto found = built.find(library);
-    if (found == built.end()) {
-        found = built.emplace(library, Build(library)).first;
-    }
-    return found->second;
 }
 
 } // namespace Assets::Scriptts::Models

@@ -11,12 +11,13 @@
 
 namespace Assets::Scriptts::Models {
 
-// The class descriptions of a player graph whose game types live in one library, built once per library.
+// The class descriptions of a player graph whose game types live in one library; a writer builds them
+// once and keeps them for its saves.
 struct StoredClasses {
     using Info = std::shared_ptr<const platform::nrbf::ClassInfo>;
 
-    // Shared descriptions for `library` (a full identity); valid for the life of the process.
-    static const StoredClasses& For(const std::string& library);
+    // Descriptions for `library` (a full identity).
+    static StoredClasses Build(const std::string& library);
 
     std::string library;
     Info player;
@@ -52,7 +53,6 @@ private:
         Info info;
         std::vector<std::shared_ptr<platform::nrbf::ClassObject>> byValue;
     };
-    static StoredClasses Build(const std::string& library);
     void ShareEnumValues(const Info& info, int count);
     std::vector<Values> enumValues_;
 };

@@ -9,4 +9,9 @@ std::shared_ptr<ArrayObject> ArrayObject::Binary(TypeInfo elementType) {
     return std::make_shared<ArrayObject>(Shape::Binary, std::move(elementType));
 }
 
+const Value& ArrayObject::At(std::size_t index) const {
+    static const Value null;
+    return index < elements_.size() ? elements_[index] : null;
+}
+
 } // namespace platform::nrbf

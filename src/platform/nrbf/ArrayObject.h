@@ -26,14 +26,23 @@ public:
     Shape GetShape() const { return shape_; }
     const TypeInfo& ElementType() const { return elementType_; }
 
+    // The elements up to the last one that is not null; those past them, up to Length(), are null.
+    // A list's array is as long as its capacity, so its null tail is only counted, never held.
     // As ClassObject::Values: elements read from a stream live in the graph's arena.
     std::pmr::vector<Value>& Elements() { return elements_; }
     const std::pmr::vector<Value>& Elements() const { return elements_; }
+
+    // Never shorter than Elements().
+    std::size_t Length() const { return length_ > elements_.size() ? length_ : elements_.size(); }
+    void SetLength(std::size_t length) { length_ = length; }
+    // Null past Elements().
+    const Value& At(std::size_t index) const;
 
 private:
     Shape shape_;
     TypeInfo elementType_;
     std::pmr::vector<Value> elements_;
+    std::size_t length_ = 0;
 };
 
 } // namespace platform::nrbf

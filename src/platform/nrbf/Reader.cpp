@@ -3,7 +3,6 @@
 #include "platform/nrbf/Arena.h"
 #include "platform/nrbf/ArenaAllocator.h"
 #include "platform/nrbf/ArrayObject.h"
-#include "platform/nrbf/ClassCache.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/FormatError.h"
 #include "platform/nrbf/IdTable.h"
@@ -24,16 +23,19 @@ constexpr int kUnvisited = 0;
 constexpr int kOnPath = 1;
 constexpr int kDone = 2;
 
+// A slot that refers to an object by id; arrays grow while they are read, so it is kept by position.
 struct Fixup {
-    Value* slot;
+    std::pmr::vector<Value>* values;
+    std::size_t index;
     std::int32_t target;
     std::size_t offset;
 };
 
 constexpr std::uint32_t kNone = 0xffffffffu;
-// Elements all object arrays of a stream may hold: plenty for any save, bounded memory for any input.
-constexpr std::uint64_t kElementsPerByte = 16;
-constexpr std::uint64_t kElementAllowance = 65536;
+// Nulls between array entries that a stream may make the reader hold (a null run costs at most five
+// bytes); a run that ends an array is only counted. Plenty for any save, bounded memory for any input.
+constexpr std::uint64_t kHeldNullsPerByte = 16;
+constexpr std::uint64_t kHeldNullAllowance = 65536;
 // A first arena block that holds a typical graph whole: objects and values take about this much per byte.
 constexpr std::size_t kArenaBytesPerByte = 4;
 
@@ -57,6 +59,7 @@ struct Entry {
 struct Description {
     std::size_t offset;
     std::size_t length;
+    bool withLibrary;
     std::shared_ptr<const ClassInfo> info;
 };
 
@@ -72,33 +75,30 @@ bool IsFixedSize(PrimitiveType type) {
 class Parser {
 public:
     explicit Parser(std::span<const std::uint8_t> bytes)
-        : bytes_(bytes), elementBudget_(bytes.size() * kElementsPerByte + kElementAllowance),
+        : bytes_(bytes), nullBudget_(bytes.size() * kHeldNullsPerByte + kHeldNullAllowance),
           arena_(Arena::Create(bytes.size() * kArenaBytesPerByte)) {
         // Every object record takes some bytes, so the input bounds these well.
         entries_.reserve(64 + bytes.size() / 64);
         fixups_.reserve(128 + bytes.size() / 64);
         edges_.reserve(128 + bytes.size() / 64);
-        libraryIdsAt_.reserve(32);
-        cacheKey_.reserve(2048);
     }
     ~Parser() { arena_->Release(); }
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
-    std::shared_ptr<Object> Run() {
+    // Bytes after MessageEnd are left unread, as the platform leaves them; `trailing` receives their count.
+    std::shared_ptr<Object> Run(std::size_t& trailing) {
         const std::int32_t rootId = ReadHeader();
         while (ReadTopLevelRecord()) {
         }
-        if (pos_ != bytes_.size()) {
-            Fail(std::to_string(bytes_.size() - pos_) + " bytes after MessageEnd", pos_);
-        }
+        trailing = bytes_.size() - pos_;
         const std::uint32_t* root = index_.Find(rootId);
         if (!root) {
             Fail("root object " + std::to_string(rootId) + " is never defined", 1);
         }
         CheckReferences();
         for (const Fixup& fixup : fixups_) {
-            fixup.slot->object = entries_[*index_.Find(fixup.target)].object;
+            (*fixup.values)[fixup.index].object = entries_[*index_.Find(fixup.target)].object;
         }
         arena_->Seal();
         return entries_[*root].object;
@@ -422,130 +422,21 @@ private:
             const std::size_t libAt = pos_;
             info->library = Library(I32("library id"), libAt);
         }
-        descriptions_.push_back({start, pos_ - start, info});
-        if (cacheKeyReady_) {
-            ClassCache::Shared().Insert(cacheKey_, info);
-        }
+        descriptions_.push_back({start, pos_ - start, type == RecordType::ClassWithMembersAndTypes, info});
         return info;
     }
 
-    // A description whose bytes equal an earlier one's (maps are described in full every time)
-    // shares its ClassInfo; otherwise the position is left where it was.
-    // Failing that, one of an earlier stream with the same bytes and library names does.
+    // A description whose bytes equal an earlier one's (maps are described in full every time) shares
+    // its ClassInfo. Equal bytes mean an equal description: a library id names one library per stream.
     std::shared_ptr<const ClassInfo> RepeatedDescription(bool withLibrary) {
-        cacheKeyReady_ = false;
-        const std::size_t start = pos_;
-        const std::size_t end = SkimDescription(withLibrary);
-        pos_ = start;
-        if (end == 0) {
-            return nullptr;
-        }
-        const std::size_t length = end - start;
         for (const Description& known : descriptions_) {
-            if (known.length == length &&
-                std::memcmp(bytes_.data() + known.offset, bytes_.data() + start, length) == 0) {
-                pos_ = end;
+            if (known.withLibrary == withLibrary && known.length <= Left() &&
+                std::memcmp(bytes_.data() + known.offset, bytes_.data() + pos_, known.length) == 0) {
+                pos_ += known.length;
                 return known.info;
             }
         }
-        if (!CacheKey(start, end)) {
-            return nullptr;
-        }
-        auto cached = ClassCache::Shared().Find(cacheKey_);
-        if (cached) {
-            descriptions_.push_back({start, length, cached});
-            pos_ = end;
-        }
-        return cached;
-    }
-
-    // The description's bytes and the names its library ids stand for; false when one is not defined yet.
-    bool CacheKey(std::size_t start, std::size_t end) {
-        cacheKey_.assign(reinterpret_cast<const char*>(bytes_.data() + start), end - start);
-        for (const std::size_t at : libraryIdsAt_) {
-            std::int32_t id = 0;
-            std::memcpy(&id, bytes_.data() + at, 4);
-            const std::uint32_t* found = libraryIndex_.Find(id);
-            if (!found) {
-                return false;
-            }
-            const std::string& name = libraries_[*found];
-            const auto size = static_cast<std::uint32_t>(name.size());
-            cacheKey_.push_back('\0');
-            cacheKey_.append(reinterpret_cast<const char*>(&size), sizeof size);
-            cacheKey_.append(name);
-        }
-        cacheKeyReady_ = true;
-        return true;
-    }
-
-    // The end of a description starting at pos_, or 0 when it does not fit; allocates nothing.
-    // Notes where its library ids are.
-    std::size_t SkimDescription(bool withLibrary) {
-        libraryIdsAt_.clear();
-        std::size_t p = pos_;
-        auto skip = [&](std::size_t n) { return n <= bytes_.size() - p ? (p += n, true) : false; };
-        auto skipString = [&]() {
-            std::uint64_t length = 0;
-            for (int shift = 0; shift <= 28; shift += 7) {
-                if (p >= bytes_.size()) {
-                    return false;
-                }
-                const std::uint8_t part = bytes_[p++];
-                length |= std::uint64_t{part & 0x7fu} << shift;
-                if ((part & 0x80) == 0) {
-                    return skip(length);
-                }
-            }
-            return false;
-        };
-        if (!skipString() || !skip(4)) {
-            return 0;
-        }
-        std::int32_t count = 0;
-        std::memcpy(&count, bytes_.data() + p - 4, 4);
-        if (count < 0 || static_cast<std::uint64_t>(count) * 2 > bytes_.size() - p) {
-            return 0;
-        }
-        for (std::int32_t i = 0; i < count; ++i) {
-            if (!skipString()) {
-                return 0;
-            }
-        }
-        const std::size_t types = p;
-        if (!skip(static_cast<std::size_t>(count))) {
-            return 0;
-        }
-        for (std::int32_t i = 0; i < count; ++i) {
-            bool fits = true;
-            switch (static_cast<BinaryType>(bytes_[types + static_cast<std::size_t>(i)])) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray:
-                fits = skip(1);
-                break;
-            case BinaryType::SystemClass:
-                fits = skipString();
-                break;
-            case BinaryType::Class:
-                fits = skipString() && skip(4);
-                if (fits) {
-                    libraryIdsAt_.push_back(p - 4);
-                }
-                break;
-            default:
-                break;
-            }
-            if (!fits) {
-                return 0;
-            }
-        }
-        if (withLibrary) {
-            if (!skip(4)) {
-                return 0;
-            }
-            libraryIdsAt_.push_back(p - 4);
-        }
-        return p;
+        return nullptr;
     }
 
     void ReadClass(RecordType type, std::size_t at, bool topLevel, Value& slot) {
@@ -579,7 +470,7 @@ private:
         const auto& members = target.Info().members;
         auto& values = target.Values();
         for (std::size_t i = 0; i < members.size(); ++i) {
-            ReadMember(members[i].type, values[i]);
+            ReadMember(members[i].type, values, i);
         }
     }
 
@@ -616,23 +507,13 @@ private:
         ReadElements(target, static_cast<std::size_t>(length));
     }
 
-    // Null runs let an object array be far longer than its bytes (five bytes for any run), so
-    // object arrays share one element budget per stream instead of a bound per byte.
+    // Elements of an object array take a byte at least, except in null runs, which ReadElements bounds.
     void CheckArrayLength(std::int32_t length, const TypeInfo& elementType, std::size_t at) {
         if (elementType.binaryType == BinaryType::Primitive) {
             CheckCount("array length", length, MinimumSize(elementType.primitiveType), at);
-            return;
-        }
-        if (length < 0) {
+        } else if (length < 0) {
             Fail("array length " + std::to_string(length) + " is negative", at);
         }
-        const auto claimed = static_cast<std::uint64_t>(length);
-        if (claimed > elementBudget_) {
-            Fail("array length " + std::to_string(length) + " exceeds the " + std::to_string(Left()) +
-                     " bytes left",
-                 at);
-        }
-        elementBudget_ -= claimed;
     }
 
     void ReadBinaryArrayShape() {
@@ -648,15 +529,12 @@ private:
         }
     }
 
-    static std::size_t ElementSize(const TypeInfo& type) {
-        return type.binaryType == BinaryType::Primitive ? MinimumSize(type.primitiveType) : 1;
-    }
-
     void ReadElements(ArrayObject& array, std::size_t length) {
         auto& elements = array.Elements();
-        elements.resize(length);
+        array.SetLength(length);
         const TypeInfo& type = array.ElementType();
         if (type.binaryType == BinaryType::Primitive) {
+            elements.resize(length);
             for (Value& element : elements) {
                 ReadPrimitive(type.primitiveType, element);
             }
@@ -664,45 +542,87 @@ private:
         }
         std::size_t i = 0;
         while (i < length) {
-            i += ReadSlot(elements.data() + i, length - i);
+            const std::size_t at = pos_;
+            const std::uint8_t record = NextRecordType();
+            if (IsNullRecord(record)) {
+                i += ReadNullRun(static_cast<RecordType>(record), at, length - i);
+                continue;
+            }
+            HoldNullsBefore(elements, i, at);
+            elements.emplace_back();
+            ReadSlot(elements, i);
+            ++i;
         }
     }
 
-    void ReadMember(const TypeInfo& type, Value& slot) {
-        if (type.binaryType == BinaryType::Primitive) {
-            ReadPrimitive(type.primitiveType, slot);
+    static bool IsNullRecord(std::uint8_t type) {
+        return type == static_cast<std::uint8_t>(RecordType::ObjectNull) ||
+               type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256) ||
+               type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple);
+    }
+
+    // Nulls that an entry follows become elements, within the stream's allowance.
+    void HoldNullsBefore(std::pmr::vector<Value>& elements, std::size_t index, std::size_t at) {
+        if (elements.size() == index) {
             return;
         }
-        ReadSlot(&slot, 0);
+        const std::uint64_t nulls = index - elements.size();
+        if (nulls > nullBudget_) {
+            Fail(std::to_string(nulls) + " nulls before an array entry exceed the " +
+                     std::to_string(nullBudget_) + " left of the nulls between entries a stream of " +
+                     std::to_string(bytes_.size()) + " bytes may hold (" + std::to_string(kHeldNullsPerByte) +
+                     " per byte; the nulls that end an array are not held)",
+                 at);
+        }
+        nullBudget_ -= nulls;
+        elements.resize(index);
     }
 
-    // Reads the record of one slot; in an array (room > 0) a null run fills up to `room` slots.
-    // Returns the number of slots filled.
-    std::size_t ReadSlot(Value* slot, std::size_t room) {
-        std::size_t at = pos_;
-        std::uint8_t type = U8("record type");
-        while (type == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
+    // Reads the library records that come first and returns the type of the record after them, unread.
+    std::uint8_t NextRecordType() {
+        for (;;) {
+            const std::size_t at = pos_;
+            Need(1, "record type");
+            const std::uint8_t type = bytes_[pos_];
+            if (type != static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
+                return type;
+            }
+            ++pos_;
             ReadLibrary(at);
-            at = pos_;
-            type = U8("record type");
         }
+    }
+
+    void ReadMember(const TypeInfo& type, std::pmr::vector<Value>& values, std::size_t index) {
+        if (type.binaryType == BinaryType::Primitive) {
+            ReadPrimitive(type.primitiveType, values[index]);
+            return;
+        }
+        ReadSlot(values, index);
+    }
+
+    // Reads the record of one slot; a null run is refused here, as it belongs in an array.
+    void ReadSlot(std::pmr::vector<Value>& values, std::size_t index) {
+        const std::size_t at = pos_;
+        const std::uint8_t type = NextRecordType();
+        ++pos_;
+        Value& slot = values[index];
         switch (static_cast<RecordType>(type)) {
         case RecordType::ObjectNull:
-            *slot = Value::Null();
-            return 1;
+            slot = Value::Null();
+            return;
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple:
-            return ReadNullRun(static_cast<RecordType>(type), at, room);
+            Fail("null run outside an array", at);
         case RecordType::MemberReference: {
             const std::int32_t target = I32("member reference");
-            slot->kind = Value::Kind::Reference;
-            fixups_.push_back({slot, target, at});
+            slot.kind = Value::Kind::Reference;
+            fixups_.push_back({&values, index, target, at});
             AddEdge(target, at);
-            return 1;
+            return;
         }
         case RecordType::MemberPrimitiveTyped:
-            ReadPrimitive(ReadPrimitiveType(), *slot);
-            return 1;
+            ReadPrimitive(ReadPrimitiveType(), slot);
+            return;
         case RecordType::ClassWithId:
         case RecordType::SystemClassWithMembersAndTypes:
         case RecordType::ClassWithMembersAndTypes:
@@ -711,8 +631,8 @@ private:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
         case RecordType::ArraySingleString:
-            ReadObjectRecord(type, at, false, *slot);
-            return 1;
+            ReadObjectRecord(type, at, false, slot);
+            return;
         default:
             if (type > static_cast<std::uint8_t>(RecordType::ArraySingleString)) {
                 Fail("record type " + Hex(type) + " unknown", at);
@@ -722,8 +642,9 @@ private:
     }
 
     std::size_t ReadNullRun(RecordType type, std::size_t at, std::size_t room) {
-        if (room == 0) {
-            Fail("null run outside an array", at);
+        ++pos_;
+        if (type == RecordType::ObjectNull) {
+            return 1;
         }
         const std::int64_t count =
             type == RecordType::ObjectNullMultiple256 ? U8("null run") : std::int64_t{I32("null run")};
@@ -732,7 +653,7 @@ private:
                      " elements left in the array",
                  at);
         }
-        return static_cast<std::size_t>(count); // slots are null already
+        return static_cast<std::size_t>(count);
     }
 
     // Records reached from here belong to `id` for the reference check.
@@ -829,7 +750,7 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
     int depth_ = 0;
-    std::uint64_t elementBudget_;
+    std::uint64_t nullBudget_;
     std::uint32_t owner_ = kNone;
     IdTable<std::int32_t> index_;
     std::vector<Entry> entries_;
@@ -841,15 +762,17 @@ private:
     std::vector<Fixup> fixups_;
     std::vector<Edge> edges_;
     Arena* arena_;
-    std::vector<std::size_t> libraryIdsAt_;
-    std::string cacheKey_;
-    bool cacheKeyReady_ = false;
 };
 
 } // namespace
 
-std::shared_ptr<Object> Reader::Read(std::span<const std::uint8_t> bytes) {
-    return Parser(bytes).Run();
+std::shared_ptr<Object> Reader::Read(std::span<const std::uint8_t> bytes, std::size_t* trailingBytes) {
+    std::size_t trailing = 0;
+    auto root = Parser(bytes).Run(trailing);
+    if (trailingBytes) {
+        *trailingBytes = trailing;
+    }
+    return root;
 }
 
 } // namespace platform::nrbf

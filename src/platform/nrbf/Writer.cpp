@@ -283,8 +283,7 @@ private:
     }
 
     void WriteArray(const ArrayObject& array, std::int32_t id) {
-        const auto& elements = array.Elements();
-        const auto length = static_cast<std::int32_t>(elements.size());
+        const auto length = static_cast<std::int32_t>(array.Length());
         const TypeInfo& type = array.ElementType();
         switch (array.GetShape()) {
         case ArrayObject::Shape::Binary:
@@ -318,6 +317,9 @@ private:
         const auto& elements = array.Elements();
         const TypeInfo& type = array.ElementType();
         if (type.binaryType == BinaryType::Primitive) {
+            if (elements.size() != array.Length()) {
+                throw std::invalid_argument("primitive array elements cannot be null");
+            }
             for (const Value& element : elements) {
                 if (element.kind != Value::Kind::Primitive || element.primitive.type != type.primitiveType) {
                     throw std::invalid_argument("array element needs a primitive of the array's type");
@@ -327,10 +329,13 @@ private:
             return;
         }
         std::size_t i = 0;
-        while (i < elements.size()) {
+        while (i < array.Length()) {
             std::size_t run = 0;
             while (i + run < elements.size() && elements[i + run].IsNull()) {
                 ++run;
+            }
+            if (i + run >= elements.size()) {
+                run = array.Length() - i; // the null tail
             }
             if (run > 0) {
                 WriteNullRun(run);

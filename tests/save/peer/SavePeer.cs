@@ -55,12 +55,13 @@ static class SavePeer
         {
             case "new": Write(NewPlayer(), args[1]); return 0;
             case "played": Write(PlayedPlayer(), args[1]); return 0;
+            case "shape": Write(Shaped(args[1]), args[2]); return 0;
             case "dump": Print(Read(args[1]), Console.OpenStandardOutput()); return 0;
             case "load": Write(Parse(File.ReadAllText(args[1], Encoding.UTF8)), args[2]); return 0;
             case "resave": Write(Read(args[1]), args[2]); return 0;
             case "bench": Bench(args[1], int.Parse(args[2])); return 0;
         }
-        Console.Error.WriteLine("usage: savepeer new OUT | played OUT | dump FILE | load TEXT OUT | resave IN OUT | bench FILE N");
+        Console.Error.WriteLine("usage: savepeer new OUT | played OUT | shape NAME OUT | dump FILE | load TEXT OUT | resave IN OUT | bench FILE N");
         return 2;
     }
 
@@ -106,6 +107,32 @@ static class SavePeer
         return p;
     }
 
+    // Records that other writers of this class leave behind: null collections and entries, lists whose
+    // capacity is far past their count.
+    static Player Shaped(string name)
+    {
+        var p = PlayedPlayer();
+        switch (name)
+        {
+            case "null-talents": p.Talents = null; break;
+            case "null-inventory": p.Inventory = null; break;
+            case "null-zones": p.ZonesStatus = null; break;
+            case "null-collections": p.Talents = null; p.Inventory = null; p.ZonesStatus = null; break;
+            case "null-conditions": p.Talents[4].UnlockConditions = null; p.Talents[0].UnlockConditions = null; break;
+            case "null-entries": p.Talents[3] = null; p.Inventory[0] = null; p.Inventory[9] = null; break;
+            case "padded":
+                p.Inventory = new List<ItemDrop>(400000);
+                for (int i = 0; i <= 9; ++i) p.Inventory.Add(new ItemDrop((ItemTypes)i, i * 3));
+                var talents = new List<TalentsPlayer>(70000);
+                talents.AddRange(p.Talents);
+                talents.Add(null);
+                p.Talents = talents;
+                break;
+            default: throw new ArgumentException("no shape " + name);
+        }
+        return p;
+    }
+
     static string Requisite(TalentsPlayer t)
     {
         var text = new StringBuilder("Requires:");
@@ -140,10 +167,12 @@ static class SavePeer
         w.WriteLine("LastVersion=" + p.LastVersion);
         w.WriteLine("SelectedLanguage=" + p.SelectedLanguage);
         w.WriteLine("EnableSound=" + Bool(p.EnableSound));
-        w.WriteLine("Talents.Count=" + p.Talents.Count);
-        for (int i = 0; i < p.Talents.Count; ++i)
+        if (p.Talents == null) w.WriteLine("Talents=null");
+        else w.WriteLine("Talents.Count=" + p.Talents.Count);
+        for (int i = 0; p.Talents != null && i < p.Talents.Count; ++i)
         {
             var t = p.Talents[i];
+            if (t == null) { w.WriteLine("Talents[" + i + "]=null"); continue; }
             string k = "Talents[" + i + "].";
             w.WriteLine(k + "Id=" + t.Id);
             w.WriteLine(k + "nameId=" + t.NameId);
@@ -155,9 +184,11 @@ static class SavePeer
             PrintMap(w, k + "UnlockConditions", t.UnlockConditions);
         }
         PrintMap(w, "ZonesStatus", p.ZonesStatus);
-        w.WriteLine("Inventory.Count=" + p.Inventory.Count);
-        for (int i = 0; i < p.Inventory.Count; ++i)
+        if (p.Inventory == null) w.WriteLine("Inventory=null");
+        else w.WriteLine("Inventory.Count=" + p.Inventory.Count);
+        for (int i = 0; p.Inventory != null && i < p.Inventory.Count; ++i)
         {
+            if (p.Inventory[i] == null) { w.WriteLine("Inventory[" + i + "]=null"); continue; }
             w.WriteLine("Inventory[" + i + "].Id=" + p.Inventory[i].Id);
             w.WriteLine("Inventory[" + i + "].Quantity=" + p.Inventory[i].Quantity);
         }
@@ -177,6 +208,7 @@ static class SavePeer
 
     static void PrintMap<K>(StreamWriter w, string key, System.Collections.Generic.Dictionary<K, int> map)
     {
+        if (map == null) { w.WriteLine(key + "=null"); return; }
         w.WriteLine(key + ".Count=" + map.Count);
         int i = 0;
         foreach (var pair in map) w.WriteLine(key + "[" + i++ + "]=" + pair.Key + ":" + pair.Value);
@@ -239,14 +271,15 @@ static class SavePeer
             f[line.Substring(0, eq)] = line.Substring(eq + 1);
         }
         var p = new Player();
-        p.Talents = new List<TalentsPlayer>();
-        p.Inventory = new List<ItemDrop>();
+        p.Talents = f.ContainsKey("Talents") ? null : new List<TalentsPlayer>();
+        p.Inventory = f.ContainsKey("Inventory") ? null : new List<ItemDrop>();
         p.LastVersion = int.Parse(f["LastVersion"]);
         p.SelectedLanguage = Enum<Culture>(f["SelectedLanguage"]);
         p.EnableSound = f["EnableSound"] == "true";
-        int talents = int.Parse(f["Talents.Count"]);
+        int talents = p.Talents == null ? 0 : int.Parse(f["Talents.Count"]);
         for (int i = 0; i < talents; ++i)
         {
+            if (f.ContainsKey("Talents[" + i + "]")) { p.Talents.Add(null); continue; }
             string k = "Talents[" + i + "].";
             var t = new TalentsPlayer(Enum<Dictionary>(f[k + "nameId"]), Enum<Dictionary>(f[k + "descriptionId"]));
             t.Id = int.Parse(f[k + "Id"]);
@@ -254,14 +287,14 @@ static class SavePeer
             t.MaxLevel = int.Parse(f[k + "MaxLevel"]);
             t.RankSet = int.Parse(f[k + "RankSet"]);
             t.StoredUnlockRequisit = Unquote(f[k + "unlockRequisit"]);
-            ParseMap(f, k + "UnlockConditions", t.UnlockConditions);
+            t.UnlockConditions = ParseMap<TalentsTypes>(f, k + "UnlockConditions");
             p.Talents.Add(t);
         }
-        p.ZonesStatus = new System.Collections.Generic.Dictionary<ZoneTypes, int>();
-        ParseMap(f, "ZonesStatus", p.ZonesStatus);
-        int items = int.Parse(f["Inventory.Count"]);
+        p.ZonesStatus = ParseMap<ZoneTypes>(f, "ZonesStatus");
+        int items = p.Inventory == null ? 0 : int.Parse(f["Inventory.Count"]);
         for (int i = 0; i < items; ++i)
-            p.Inventory.Add(new ItemDrop(Enum<ItemTypes>(f["Inventory[" + i + "].Id"]), int.Parse(f["Inventory[" + i + "].Quantity"])));
+            if (f.ContainsKey("Inventory[" + i + "]")) p.Inventory.Add(null);
+            else p.Inventory.Add(new ItemDrop(Enum<ItemTypes>(f["Inventory[" + i + "].Id"]), int.Parse(f["Inventory[" + i + "].Quantity"])));
         p.Name = Unquote(f["Name"]);
         p.Level = int.Parse(f["Level"]);
         p.CurrentExp = int.Parse(f["CurrentExp"]);
@@ -276,14 +309,17 @@ static class SavePeer
         return p;
     }
 
-    static void ParseMap<K>(Dictionary<string, string> f, string key, System.Collections.Generic.Dictionary<K, int> map)
+    static System.Collections.Generic.Dictionary<K, int> ParseMap<K>(Dictionary<string, string> f, string key)
     {
+        if (f.ContainsKey(key)) return null;
+        var map = new System.Collections.Generic.Dictionary<K, int>();
         int count = int.Parse(f[key + ".Count"]);
         for (int i = 0; i < count; ++i)
         {
             string[] pair = f[key + "[" + i + "]"].Split(':');
             map.Add(Enum<K>(pair[0]), int.Parse(pair[1]));
         }
+        return map;
     }
 
     static T Enum<T>(string text) { return (T)System.Enum.Parse(typeof(T), text); }
