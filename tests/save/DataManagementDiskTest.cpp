@@ -85,6 +85,36 @@ TEST_F(DataManagementDisk, RepeatedSavesFollowTheRecordAsItChanges) {
     }
 }
 
+TEST_F(DataManagementDisk, ResetSessionPutsBackEveryValueTheSavePathRemembers) {
+    Hold(PlayedPlayer());
+    DataManagement::SaveData();
+    GameManager::DataPath = File("fifo");
+    ASSERT_EQ(mkfifo(GameManager::DataPath.c_str(), 0644), 0);
+    platform::LogCapture log;
+    DataManagement::LoadData();
+    GameManager::DataPath = File("mended.pj");
+    WriteBytes(GameManager::DataPath, SaveFile::Write(ShapedPlayer("null-talents"), "Other, Version=1.0"));
+    DataManagement::LoadData();
+    DataManagement::SaveHook = [] {};
+
+    const DataManagement::Session& session = DataManagement::CurrentSession();
+    EXPECT_TRUE(session.writer);
+    EXPECT_FALSE(session.readRecord.expired());
+    EXPECT_EQ(session.readLibrary, "Other, Version=1.0");
+    EXPECT_EQ(session.keptPath, File("fifo"));
+    EXPECT_FALSE(session.mendedOriginal.empty());
+    EXPECT_FALSE(session.mendedCopy.empty());
+
+    DataManagement::ResetSession();
+    EXPECT_FALSE(session.writer);
+    EXPECT_TRUE(session.readRecord.expired());
+    EXPECT_TRUE(session.readLibrary.empty());
+    EXPECT_TRUE(session.keptPath.empty());
+    EXPECT_TRUE(session.mendedOriginal.empty());
+    EXPECT_TRUE(session.mendedCopy.empty());
+    EXPECT_FALSE(DataManagement::SaveHook);
+}
+
 TEST_F(DataManagementDisk, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     WriteBytes(GameManager::DataPath, {'x'});
     chmod(GameManager::DataPath.c_str(), 0);
