@@ -7,7 +7,6 @@
 #include "model/GameManager.h"
 #include "model/Player.h"
 #include "scenes/GameZone.h"
-#include "scenes/SoundBank.h"
 
 #include <filesystem>
 #include <utility>
@@ -25,13 +24,14 @@ void Prepare() {
     }
     ready = true;
     engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path().string());
+    // As the simulator plays: nothing drawn, nothing heard.
+    engine::Application::SetPresented(false);
     GameManager::Startup();
     DataManagement::SaveHook = nullptr;
     RegisterGameZone();
     engine::SceneManager::RegisterBuilder("RestZone",
                                           [](engine::Scene& scene) { scene.CreateObject("RestZone"); });
     GameManager::LoadScene = [](const std::string& name) { engine::SceneManager::LoadScene(name); };
-    SoundBank::Clip(GameSounds::BtnClick);
 }
 
 void MakeHero(Hero hero) {

@@ -6,7 +6,7 @@ namespace RunStage {
 
 enum class Hero { New, Grown, Maxed };
 
-// Once per process; sounds are made here, not in the first run measured.
+// Once per process, as the simulator plays: nothing is drawn or heard.
 void Prepare();
 // A fresh player: level 1, level 35 with a grown talent tree, or level 100 with every talent at its top.
 void MakeHero(Hero hero);

@@ -32,4 +32,12 @@ void Application::SetCursorVisible(bool visible) {
     EngineState::Get().cursorVisible = visible;
 }
 
+bool Application::Presented() {
+    return EngineState::Get().presented;
+}
+
+void Application::SetPresented(bool presented) {
+    EngineState::Get().presented = presented;
+}
+
 } // namespace engine

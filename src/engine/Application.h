@@ -15,6 +15,10 @@ public:
     static void ClearQuitRequest();
     static bool CursorVisible();
     static void SetCursorVisible(bool visible);
+    // False when nothing shows the scenes or plays their sounds (the simulator): work that only feeds the
+    // picture or the speakers is skipped then. True until set.
+    static bool Presented();
+    static void SetPresented(bool presented);
 };
 
 } // namespace engine

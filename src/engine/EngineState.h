@@ -38,6 +38,7 @@ public:
     std::string persistentDataPath = ".";
     bool quitRequested = false;
     bool cursorVisible = true;
+    bool presented = true;
 };
 
 } // namespace engine

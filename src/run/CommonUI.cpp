@@ -60,7 +60,7 @@ void CommonUI::UpdateTime() {
 }
 
 void CommonUI::ShowClock() {
-    if (clockTime != nullptr) {
+    if (clockTime != nullptr && engine::Application::Presented()) {
         clockTime->text =
             platform::NumberFormat::Float(clock != nullptr ? clock->value : GameManager::CurrentTime);
     }

@@ -1,12 +1,13 @@
 #include "scenes/GameZoneBarFill.h"
 
+#include "engine/Application.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Slider.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 void GameZoneBarFill::LateUpdate() {
-    if (slider == nullptr || fill == nullptr) {
+    if (slider == nullptr || fill == nullptr || !engine::Application::Presented()) {
         return;
     }
     const float share = slider->NormalizedValue();

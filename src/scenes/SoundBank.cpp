@@ -1,5 +1,6 @@
 #include "scenes/SoundBank.h"
 
+#include "engine/Application.h"
 #include "engine/AudioClip.h"
 
 #include <array>
@@ -219,13 +220,22 @@ std::shared_ptr<const engine::AudioClip> SoundBank::Clip(GameSounds id) {
     return index < Clips().size() ? Clips()[index] : nullptr;
 }
 
+std::shared_ptr<const engine::AudioClip> SoundBank::SilentClip(GameSounds id) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = ToString(id);
+    clip->sampleRate = kRate;
+    return clip;
+}
+
 std::vector<Sound> SoundBank::AllSounds() {
+    // Nobody hears the simulator: it plays named clips without samples instead of synthesising them.
+    const bool heard = engine::Application::Presented();
     std::vector<Sound> sounds;
     for (const SoundSetting& setting : kSettings) {
         Sound sound;
         sound.id = setting.id;
         sound.name = setting.name;
-        sound.clip = Clip(setting.id);
+        sound.clip = heard ? Clip(setting.id) : SilentClip(setting.id);
         sound.volume = setting.volume;
         sound.pitch = setting.pitch;
         sound.loop = setting.loop;

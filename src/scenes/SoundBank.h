@@ -18,6 +18,9 @@ public:
     static constexpr int SampleRate = 22050;
 
     static std::shared_ptr<const engine::AudioClip> Clip(GameSounds id);
-    // All nine sounds with their volume, pitch and loop, ready for an AudioManager.
+    // A clip of that sound's name without samples.
+    static std::shared_ptr<const engine::AudioClip> SilentClip(GameSounds id);
+    // All nine sounds with their volume, pitch and loop, ready for an AudioManager; silent clips while
+    // nothing is presented.
     static std::vector<Sound> AllSounds();
 };

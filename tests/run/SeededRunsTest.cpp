@@ -1,5 +1,6 @@
 #include "RunFixture.h"
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "model/Player.h"
@@ -54,9 +55,10 @@ protected:
         }
     }
 
-    std::uint64_t Play(const Case& c) {
+    std::uint64_t Play(const Case& c, bool presented) {
         TearDown();
         SetUp();
+        engine::Application::SetPresented(presented);
         platform::Random::Seed(c.seed);
         Equip(c.hero);
         RunHash hash;
@@ -84,6 +86,7 @@ protected:
             hash.Add(value);
         }
         hash.Add(std::llround(run.seconds * 1000.0f));
+        engine::Application::SetPresented(true);
         return hash.Value();
     }
 };
@@ -94,7 +97,8 @@ std::string Hex(std::uint64_t value) {
     return text.str();
 }
 
-// The same seed plays the same run: work on speed must leave every one of these where it was.
+// The same seed plays the same run: work on speed must leave every one of these where it was, and so must
+// leaving out what only the picture and the speakers need.
 TEST_F(SeededRunsTest, TheSameSeedsPlayTheSameRuns) {
     const Case cases[] = {
         {0, 0, Build::New, 11, 0x39677d8e752bfb22},   {1, 5, Build::Grown, 12, 0xe709aa2c70bdaf7a},
@@ -103,9 +107,12 @@ TEST_F(SeededRunsTest, TheSameSeedsPlayTheSameRuns) {
         {6, 9, Build::Maxed, 17, 0xd14eb7e18b03be51}, {5, 9, Build::New, 18, 0x4fd2143523a0c82e},
         {6, 0, Build::New, 19, 0x9f51bdd126637391},
     };
+    bool presented = true;
     for (const Case& c : cases) {
-        EXPECT_EQ(Hex(Play(c)), Hex(c.expected)) << "crypt " << c.crypt << " level " << c.level << " hero "
-                                                 << static_cast<int>(c.hero) << " seed " << c.seed;
+        EXPECT_EQ(Hex(Play(c, presented)), Hex(c.expected))
+            << "crypt " << c.crypt << " level " << c.level << " hero " << static_cast<int>(c.hero) << " seed "
+            << c.seed << (presented ? "" : ", nothing presented");
+        presented = !presented;
     }
 }
 

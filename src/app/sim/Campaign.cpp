@@ -29,6 +29,7 @@ public:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
+        engine::Application::SetPresented(false);
         engine::SceneManager::Reset();
         GameManager::ResetForTests();
         RegisterScenes();
@@ -36,6 +37,7 @@ public:
     }
     ~CampaignStage() {
         engine::SceneManager::Reset();
+        engine::Application::SetPresented(true);
         GameManager::ResetForTests();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

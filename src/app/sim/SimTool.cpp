@@ -33,6 +33,7 @@ public:
         folder = std::filesystem::temp_directory_path() / ("spellcrypt-sim-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
+        engine::Application::SetPresented(false);
         GameManager::Startup();
         DataManagement::SaveHook = nullptr;
         engine::SceneManager::Reset();
@@ -44,6 +45,7 @@ public:
     }
     ~Stage() {
         engine::SceneManager::Reset();
+        engine::Application::SetPresented(true);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
