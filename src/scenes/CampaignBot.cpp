@@ -39,7 +39,8 @@ bool CanCraft(const char* choice) {
 
 } // namespace
 
-CampaignBot::CampaignBot(TalentPlan plan, Logger log) : LoopBot(std::move(log)), plan(std::move(plan)) {}
+CampaignBot::CampaignBot(TalentPlan plan, MapRule map, Logger log)
+    : LoopBot(std::move(log)), plan(std::move(plan)), map(map) {}
 
 void CampaignBot::Plan() {
     Then(WaitScene(RestZoneSceneName, 10.0f));
@@ -199,14 +200,15 @@ LoopBot::Task CampaignBot::SpendPoint() {
 std::vector<LoopBot::Task> CampaignBot::MapTasks() {
     return {Tap("CryptMap"),
             WaitVisible("MapPanel"),
-            {"pick the open crypt with the lowest level", [this] {
+            {"pick a crypt by the map rule", [this] {
                  int best = -1;
                  for (int id = 0; id < 7; ++id) {
                      if (!IsInteractable(*Scene(), "Cript" + std::to_string(id))) {
                          continue;
                      }
                      const int level = Hero().ZonesStatus.At(static_cast<ZoneTypes>(id));
-                     if (best < 0 || level < visit.level) {
+                     const bool better = map == MapRule::Lowest ? level < visit.level : level > visit.level;
+                     if (best < 0 || better) {
                          best = id;
                          visit.level = level;
                      }

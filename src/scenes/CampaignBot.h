@@ -12,7 +12,8 @@
 // - shop: each potion kind is filled up to what a run carries (a pack of ten when eight or more are
 //   missing), then talent points are bought one at a time while the coins allow;
 // - talents: every point goes by the talent plan;
-// - map: the open crypt with the lowest level (the lower number on a tie) is started.
+// - map: by the map rule, among the crypts the map lets him into: "furthest" keeps to the crypt with the
+//   highest level until it is complete (the lower number on a tie), "lowest" takes the lowest level.
 // The visit is done once the crypt scene runs, or when the map has no crypt left to open.
 class CampaignBot : public LoopBot {
 public:
@@ -31,7 +32,9 @@ public:
         std::string completeNotice;
     };
 
-    explicit CampaignBot(TalentPlan plan, Logger log = {});
+    enum class MapRule { Furthest, Lowest };
+
+    CampaignBot(TalentPlan plan, MapRule map, Logger log = {});
 
     const Visit& Result() const { return visit; }
 
@@ -50,6 +53,7 @@ private:
     std::vector<Task> MapTasks();
 
     TalentPlan plan;
+    MapRule map;
     Visit visit;
     int healthBefore = 0;
     int manaBefore = 0;

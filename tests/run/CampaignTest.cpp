@@ -33,10 +33,10 @@ Outcome Sim(std::vector<std::string> args) {
     return {code, out.str(), err.str()};
 }
 
-nlohmann::json Campaign(const std::string& runs, const std::string& seed,
-                        const std::string& plan = "rounded") {
+nlohmann::json Campaign(const std::string& runs, const std::string& seed, const std::string& plan = "rounded",
+                        const std::string& map = "furthest") {
     const Outcome result =
-        Sim({"--campaign", runs, "--seed", seed, "--plan", plan, "--json", "--no-progress"});
+        Sim({"--campaign", runs, "--seed", seed, "--plan", plan, "--map", map, "--json", "--no-progress"});
     EXPECT_EQ(result.code, 0) << result.err;
     return nlohmann::json::parse(result.out);
 }
@@ -50,7 +50,7 @@ TEST(Campaign, TheSameSeedPlaysTheSameCampaignAndAnotherSeedAnother) {
 }
 
 TEST(Campaign, ANewHeroStartsInTheFirstCryptAndEachWinOpensTheNextLevel) {
-    const auto json = Campaign("8", "3", "guard");
+    const auto json = Campaign("8", "3", "guard", "lowest");
     const auto& runs = json["runs"];
     ASSERT_EQ(runs.size(), 8u);
     EXPECT_EQ(runs[0]["crypt"], 0);
@@ -73,6 +73,21 @@ TEST(Campaign, ANewHeroStartsInTheFirstCryptAndEachWinOpensTheNextLevel) {
         tableTries += cell["tries"].get<int>();
     }
     EXPECT_EQ(tableTries, 8);
+    EXPECT_EQ(json["map"], "lowest");
+    EXPECT_GT(json["heroLevel"].get<int>(), heroLevel - 1);
+    EXPECT_FALSE(json["talents"].empty()) << "the guard plan spent the reward's points";
+}
+
+TEST(Campaign, TheFurthestRuleStaysInTheFirstCryptUntilItIsComplete) {
+    // Five wins open crypts 1 and 2; the rule keeps to crypt 0 all the same.
+    const auto json = Campaign("7", "5");
+    int crypt0Wins = 0;
+    for (const auto& run : json["runs"]) {
+        if (crypt0Wins < 10) {
+            EXPECT_EQ(run["crypt"], 0) << "run " << run["run"];
+        }
+        crypt0Wins += run["crypt"] == 0 && run["won"].get<bool>() ? 1 : 0;
+    }
 }
 
 TEST(Campaign, TheTableNamesEveryFigureAndTheProgressGoesToStandardError) {
@@ -99,6 +114,7 @@ TEST(Campaign, RefusesBadInputWithWhatAndWhere) {
          "goal 2 of the plan: 'Fireball=2': no talent"},
         {{"--campaign", "3", "--plan", "PowerGrowth=lots"}, "goal 1 of the plan: 'PowerGrowth=lots'"},
         {{"--campaign", "3", "--plan", "PowerGrowth=0"}, "1 or more"},
+        {{"--campaign", "3", "--map", "nearest"}, "--map 'nearest' is neither furthest nor lowest"},
     };
     for (const Case& c : cases) {
         const Outcome result = Sim(c.args);

@@ -73,7 +73,7 @@ Campaign::Outcome Campaign::Play(const Options& options, const std::function<voi
     std::set<std::pair<int, int>> tried;
     for (int index = 1; index <= options.runs; ++index) {
         const auto& hero = *GameManager::Player;
-        CampaignBot bot(options.plan);
+        CampaignBot bot(options.plan, options.map);
         if (!VisitHub(bot, frameSeconds)) {
             outcome.failure = bot.Failed() ? bot.Failure() : "the hub visit did not end";
             break;
@@ -116,6 +116,14 @@ Campaign::Outcome Campaign::Play(const Options& options, const std::function<voi
             outcome.failure =
                 "run " + std::to_string(index) + " ended in the scene '" + result.nextScene + "'";
             break;
+        }
+    }
+    outcome.heroLevel = GameManager::Player->Level;
+    for (const auto& talent : GameManager::Player->Talents) {
+        if (talent.CurrentLevel > 0) {
+            outcome.talents.emplace_back(Assets::Scriptts::Models::ToString(
+                                             static_cast<Assets::Scriptts::Models::TalentsTypes>(talent.Id)),
+                                         talent.CurrentLevel);
         }
     }
     return outcome;

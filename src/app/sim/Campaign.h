@@ -1,9 +1,12 @@
 #pragma once
 
+#include "scenes/CampaignBot.h"
 #include "scenes/TalentPlan.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 // One hero from a new record played through the whole loop by the bots: hub visit, crypt run, again.
@@ -13,6 +16,7 @@ public:
         int runs = 100;
         std::uint64_t seed = 1;
         TalentPlan plan;
+        CampaignBot::MapRule map = CampaignBot::MapRule::Furthest;
         int framesPerSecond = 30;
     };
 
@@ -45,6 +49,9 @@ public:
         // Every crypt the map can open reached its last level.
         bool gameComplete = false;
         std::string completeNotice;
+        // The hero as the campaign left him: level and the talents with a level.
+        int heroLevel = 0;
+        std::vector<std::pair<std::string, int>> talents;
         // A step the bots could not do, if any.
         std::string failure;
     };

@@ -54,7 +54,8 @@ const char* Result(const Campaign::Run& run) {
 } // namespace
 
 void CampaignReport::PrintTable(std::ostream& out) const {
-    out << "campaign of " << options.runs << " runs, seed " << options.seed << ", talent plan "
+    out << "campaign of " << options.runs << " runs, seed " << options.seed << ", map rule "
+        << (options.map == CampaignBot::MapRule::Lowest ? "lowest" : "furthest") << ", talent plan "
         << PlanText(options.plan) << "\n\n";
     out << std::right << std::setw(4) << "run" << std::setw(7) << "crypt" << std::setw(7) << "level"
         << std::setw(7) << "try" << std::setw(7) << "result" << std::setw(8) << "damage" << std::setw(10)
@@ -79,6 +80,11 @@ void CampaignReport::PrintTable(std::ostream& out) const {
         }
         out << "\n";
     }
+    out << "\nthe hero ends at level " << outcome.heroLevel;
+    for (const auto& [name, level] : outcome.talents) {
+        out << ", " << name << " " << level;
+    }
+    out << "\n";
     if (!outcome.failure.empty()) {
         out << "\nstopped: " << outcome.failure << "\n";
     }
@@ -146,13 +152,20 @@ nlohmann::json CampaignReport::Json() const {
             }
         }
     }
+    nlohmann::json talents = nlohmann::json::object();
+    for (const auto& [name, level] : outcome.talents) {
+        talents[name] = level;
+    }
     return {{"seed", options.seed},
             {"plan", PlanText(options.plan)},
+            {"map", options.map == CampaignBot::MapRule::Lowest ? "lowest" : "furthest"},
             {"framesPerSecond", options.framesPerSecond},
             {"runs", runs},
             {"table", table},
             {"gameComplete", outcome.gameComplete},
             {"completeNotice", outcome.completeNotice},
+            {"heroLevel", outcome.heroLevel},
+            {"talents", talents},
             {"failure", outcome.failure},
             {"wallSeconds", wallSeconds}};
 }

@@ -37,6 +37,11 @@ int CampaignTool::Run(const Request& request, std::ostream& out, std::ostream& e
         err << "spellcrypt-sim: --plan: " << problem << "\n";
         return 2;
     }
+    if (request.map != "furthest" && request.map != "lowest") {
+        err << "spellcrypt-sim: --map '" << request.map << "' is neither furthest nor lowest\n";
+        return 2;
+    }
+    options.map = request.map == "lowest" ? CampaignBot::MapRule::Lowest : CampaignBot::MapRule::Furthest;
     options.runs = request.runs;
     options.seed = request.seed;
     options.framesPerSecond = request.framesPerSecond;

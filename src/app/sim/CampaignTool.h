@@ -11,6 +11,7 @@ public:
         int runs = 0;
         std::uint64_t seed = 1;
         std::string plan = "rounded";
+        std::string map = "furthest";
         int framesPerSecond = 30;
         bool json = false;
         // Progress on standard error: at a terminal unless told.

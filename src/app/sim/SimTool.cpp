@@ -122,6 +122,10 @@ int SimTool::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
            "--plan", campaign.plan,
            "With --campaign: how talent points are spent (rounded, power, guard, or Talent=level,...)")
         ->capture_default_str();
+    app.add_option(
+           "--map", campaign.map,
+           "With --campaign: furthest (stay in the crypt furthest along) or lowest (the lowest level)")
+        ->capture_default_str();
     app.add_option("--crypt", options.crypt, "Crypt 0..6")->capture_default_str();
     app.add_option("--level", options.level, "Crypt level 0..9")->capture_default_str();
     app.add_option("--runs", options.runs, "Number of runs")->capture_default_str();
