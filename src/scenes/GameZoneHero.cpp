@@ -14,8 +14,10 @@
 #include "run/cameraMovement.h"
 #include "run/playerAttack.h"
 #include "run/playerMovement.h"
+#include "scenes/GameZoneFigure.h"
 #include "scenes/GameZoneLayers.h"
 #include "scenes/GameZoneParts.h"
+#include "scenes/GameZonePose.h"
 #include "scenes/GameZoneTunables.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -88,17 +90,10 @@ void BuildGameZoneHero(GameZoneParts& parts) {
     body.radius = HeroRadius;
     body.height = HeroHeight;
     GameZoneLayers::Place(body, GameZoneLayers::Hero);
-    auto& renderer = hero.AddComponent<engine::MeshRenderer>();
-    renderer.primitive = engine::PrimitiveType::Capsule;
-    renderer.color = HeroColor;
-    renderer.offset =
-        glm::scale(glm::mat4{1.0f}, glm::vec3{HeroRadius * 2.0f, HeroHeight, HeroRadius * 2.0f});
-    engine::GameObject& staff = parts.scene.CreateObject("Staff", &hero);
-    staff.transform().localPosition = {HeroRadius + 0.1f, 0.2f, 0.25f};
-    auto& staffRenderer = staff.AddComponent<engine::MeshRenderer>();
-    staffRenderer.primitive = engine::PrimitiveType::Cylinder;
-    staffRenderer.color = {0.55f, 0.4f, 0.2f, 1.0f};
-    staffRenderer.offset = glm::scale(glm::mat4{1.0f}, glm::vec3{0.08f, 1.6f, 0.08f});
+    GameZonePose& pose = BuildFigure(parts.scene, hero, HeroFigure(), BodyCentreY);
+    pose.attackSeconds = AttackSeconds;
+    pose.strikeAt = 0.0f;
+    pose.flashColor = HeroFlashColor;
 
     hero.AddComponent<engine::Animator>().controller = HeroController();
     hero.AddComponent<PlayerController>();

@@ -13,8 +13,10 @@
 #include "run/Walk.h"
 #include "scenes/GameZone.h"
 #include "scenes/GameZoneBarFill.h"
+#include "scenes/GameZoneFigure.h"
 #include "scenes/GameZoneLayers.h"
 #include "scenes/GameZoneParts.h"
+#include "scenes/GameZonePose.h"
 #include "scenes/GameZoneTunables.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -40,10 +42,6 @@ std::shared_ptr<const engine::AnimatorController> MonsterController(const Monste
     return controller;
 }
 
-glm::mat4 BoxOffset(const glm::vec3& centre, const glm::vec3& size) {
-    return glm::scale(glm::translate(glm::mat4{1.0f}, centre), size);
-}
-
 engine::GameObject* BuildMonster(engine::Scene& scene, engine::GameObject& parent, const MonsterLook& look,
                                  const std::shared_ptr<const engine::AnimatorController>& controller) {
     engine::GameObject& monster =
@@ -60,18 +58,9 @@ engine::GameObject* BuildMonster(engine::Scene& scene, engine::GameObject& paren
     collider.height = look.size.y;
     collider.center = bodyCentre;
     GameZoneLayers::Place(collider, GameZoneLayers::MonsterBody);
-    auto& renderer = monster.AddComponent<engine::MeshRenderer>();
-    renderer.primitive = engine::PrimitiveType::Capsule;
-    renderer.color = look.color;
-    renderer.offset = BoxOffset(bodyCentre, look.size);
-
-    engine::GameObject& eyes = scene.CreateObject("Eyes", &monster);
-    eyes.transform().localPosition = {0.0f, look.size.y * 0.82f - BodyCentreY, look.size.z * 0.45f};
-    auto& eyesRenderer = eyes.AddComponent<engine::MeshRenderer>();
-    eyesRenderer.primitive = engine::PrimitiveType::Box;
-    eyesRenderer.color = {1.0f, 0.25f, 0.1f, 1.0f};
-    eyesRenderer.emissive = 1.0f;
-    eyesRenderer.offset = BoxOffset({0.0f, 0.0f, 0.0f}, {look.size.x * 0.5f, 0.08f, 0.05f});
+    GameZonePose& pose = BuildFigure(scene, monster, MonsterFigure(look.type), BodyCentreY);
+    pose.strikeAt = look.strikeAt;
+    pose.attackSeconds = look.attackSeconds;
 
     engine::GameObject& reachObject = scene.CreateObject("Reach", &monster);
     auto& reach = reachObject.AddComponent<engine::SphereCollider>();

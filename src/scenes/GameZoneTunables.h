@@ -19,7 +19,8 @@ inline constexpr float HeroHeight = 1.8f;
 // Hero and monster roots stand at this height, so monsters aim level on flat ground.
 inline constexpr float BodyCentreY = HeroHeight * 0.5f;
 inline constexpr glm::vec3 HeroStart{0.0f, BodyCentreY, -2.0f};
-inline constexpr glm::vec4 HeroColor{0.25f, 0.45f, 0.95f, 1.0f};
+// The hero flashes this colour when struck.
+inline constexpr glm::vec4 HeroFlashColor{1.0f, 0.25f, 0.2f, 1.0f};
 
 // The look stick sweeps the spell's aim this many degrees either side of the hero's facing.
 inline constexpr float AimSensitivityX = 35.0f;
