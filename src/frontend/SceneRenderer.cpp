@@ -29,7 +29,7 @@ constexpr float LightCell = 2.5f;
 constexpr int MostDivisions = 16;
 } // namespace
 
-SceneRenderer::SceneRenderer(const GlFunctions& gl, bool es) : gl_(gl), lit_(gl) {
+SceneRenderer::SceneRenderer(const GlFunctions& gl, bool es) : gl_(gl), lit_(gl), particles_(gl, es) {
     std::string error;
     if (!lit_.Build(Shaders::LitVertex(), Shaders::LitFragment(), es, {"aPosition", "aNormal"}, error)) {
         throw std::runtime_error(error);
@@ -235,6 +235,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, const glm::ivec2& viewport)
         DrawItem(item, viewDeterminant);
     }
     DrawLines(scene, eye);
+    particles_.Draw(scene, viewProjection, view);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_CULL_FACE);
     gl_.BindVertexArray(0);

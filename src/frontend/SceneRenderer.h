@@ -2,6 +2,7 @@
 
 #include "frontend/GlFunctions.h"
 #include "frontend/GpuMesh.h"
+#include "frontend/ParticleBatch.h"
 #include "frontend/ShaderProgram.h"
 
 #include "engine/PrimitiveType.h"
@@ -34,6 +35,7 @@ public:
     // Clears to the background when there is no scene.
     void Clear(const glm::ivec2& viewport);
     std::size_t DrawnObjects() const { return drawn_; }
+    std::size_t DrawnParticles() const { return particles_.Drawn(); }
 
     // The camera the scene is seen through: the active one tagged "MainCamera", else the first active.
     static const engine::Camera* MainCamera(const engine::Scene& scene);
@@ -53,6 +55,7 @@ private:
 
     const GlFunctions& gl_;
     ShaderProgram lit_;
+    ParticleBatch particles_;
     // Each primitive at a few grid sizes, made when first needed.
     const GpuMesh& MeshFor(engine::PrimitiveType type, const glm::mat4& matrix);
     std::map<std::array<int, 4>, std::unique_ptr<GpuMesh>> meshes_;

@@ -62,9 +62,13 @@ int Player::SpellManaCost() const {
 }
 
 int Player::Damage() const {
-    const int damage = baseDamage + damagePerLevel * (Level - 1) +
-                       powerGrowthBaseMultiplier * GetTalentCurrentLevel(T::PowerGrowth);
+    const int damage = BaseDamage();
     return IsCriticalStrike() ? damage << 1 : damage;
+}
+
+int Player::BaseDamage() const {
+    return baseDamage + damagePerLevel * (Level - 1) +
+           powerGrowthBaseMultiplier * GetTalentCurrentLevel(T::PowerGrowth);
 }
 
 bool Player::IsCriticalStrike() const {

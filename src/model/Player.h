@@ -87,6 +87,8 @@ public:
     float SecondsBetweenRegeneration() const;
     int SpellManaCost() const;
     int Damage() const;
+    // Damage before its critical-strike roll (no roll made).
+    int BaseDamage() const;
     bool IsCriticalStrike() const;
     int Armor() const;
     bool BlockAttack() const;

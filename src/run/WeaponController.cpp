@@ -24,26 +24,33 @@ void WeaponController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void WeaponController::DoDamage(MonsterManager& target) {
-    const auto& player = GameManager::Player;
-    if (!player) {
+    if (!GameManager::Player) {
         return;
     }
+    if (Strike(target, false)) {
+        return;
+    }
+    if (!GameManager::Player->DoubleShoot()) {
+        return;
+    }
+    Strike(target, true);
+}
+
+// One hit with its own rolls; true when it killed.
+bool WeaponController::Strike(MonsterManager& target, bool second) {
+    const auto& player = GameManager::Player;
     const int damage = player->Damage();
     const bool instaKill = player->InstaKill();
     const float reduction = player->MovementReduction();
-    if (target.TakeDamage(damage, instaKill, reduction)) {
-        if (controller != nullptr) {
-            controller->ManageOnKillTalents();
-        }
-        return;
-    }
-    if (!player->DoubleShoot()) {
-        return;
-    }
-    const int secondDamage = player->Damage();
-    const bool secondInstaKill = player->InstaKill();
-    const float secondReduction = player->MovementReduction();
-    if (target.TakeDamage(secondDamage, secondInstaKill, secondReduction) && controller != nullptr) {
+    const int healthBefore = target.enemy ? target.enemy->CurrentHealth : 0;
+    const bool killed = target.TakeDamage(damage, instaKill, reduction);
+    if (killed && controller != nullptr) {
         controller->ManageOnKillTalents();
     }
+    if (onHit) {
+        const int healthAfter = target.enemy ? target.enemy->CurrentHealth : 0;
+        onHit(
+            {&target, healthBefore - healthAfter, damage > player->BaseDamage(), instaKill, second, killed});
+    }
+    return killed;
 }

@@ -18,6 +18,7 @@ void BuildGameZone(engine::Scene& scene) {
     BuildGameZoneHero(parts);
     BuildGameZoneCamera(parts);
     BuildGameZoneHud(parts);
+    BuildGameZoneEffects(parts);
     BuildGameZoneTransition(parts);
 }
 

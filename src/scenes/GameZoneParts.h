@@ -33,4 +33,5 @@ void BuildGameZoneCrypts(GameZoneParts& parts);
 void BuildGameZoneHero(GameZoneParts& parts);
 void BuildGameZoneCamera(GameZoneParts& parts);
 void BuildGameZoneHud(GameZoneParts& parts);
+void BuildGameZoneEffects(GameZoneParts& parts);
 void BuildGameZoneTransition(GameZoneParts& parts);

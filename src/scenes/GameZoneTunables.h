@@ -37,6 +37,8 @@ inline constexpr glm::vec3 SpellRest{0.0f, -30.0f, 0.0f};
 inline constexpr float AttackSeconds = 0.6f;
 inline constexpr float AttackEndAt = 0.55f;
 inline constexpr glm::vec4 SpellColor{0.55f, 0.9f, 1.0f, 1.0f};
+inline constexpr glm::vec4 SpellCoreColor{0.9f, 0.98f, 1.0f, 1.0f};
+inline constexpr glm::vec4 SpellHaloColor{0.4f, 0.8f, 1.0f, 0.35f};
 
 // Camera: height and downward tilt; the follow offsets are the camera component's.
 inline constexpr float CameraHeight = 10.0f;
@@ -212,5 +214,7 @@ inline constexpr glm::vec4 NoticeColor{1.0f, 0.3f, 0.3f, 1.0f};
 inline constexpr float NoticeSeconds = 1.5f;
 inline constexpr float TransitionSeconds = 1.0f;
 inline constexpr float MonsterBarWidth = 1.2f;
+// The screen edge reddens with this colour when the hero is low or struck.
+inline constexpr glm::vec4 HurtEdgeColor{0.85f, 0.05f, 0.02f, 0.0f};
 
 } // namespace GameZoneTunables

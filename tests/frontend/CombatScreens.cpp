@@ -1,0 +1,155 @@
+#include "FrameImage.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "frontend/GameLoop.h"
+#include "model/GameManager.h"
+#include "model/MonsterTypes.h"
+#include "model/Player.h"
+#include "run/MonsterManager.h"
+#include "run/playerAttack.h"
+#include "scenes/GameZone.h"
+#include "scenes/GameZoneDamageNumbers.h"
+#include "scenes/SceneRegistry.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Assets::Scriptts::Models::GameManager;
+using Assets::Scriptts::Models::MonsterTypes;
+
+namespace {
+
+// The share of a colour that is not grey, as a direction: two lit shades of one paint point the same way.
+glm::vec3 Tint(const glm::vec3& c) {
+    const glm::vec3 tint = c - glm::vec3{(c.r + c.g + c.b) / 3.0f};
+    const float length = glm::length(tint);
+    return length > 1e-4f ? tint / length : glm::vec3{0.0f};
+}
+
+// A crypt run drawn by the real renderer, with monsters put where a check wants them;
+// SPELLCRYPT_SHOTS=dir keeps the pictures.
+class CombatScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        home = std::filesystem::temp_directory_path() / ("spellcrypt-combat-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(home);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        frontend::GameLoop::Settings settings;
+        settings.window.vsync = false;
+        settings.fixedStep = true;
+        settings.pauseOnFocusLoss = false;
+        loop = std::make_unique<frontend::GameLoop>();
+        std::string error;
+        ASSERT_TRUE(loop->Start(settings, error)) << error;
+        RegisterScenes();
+        engine::SceneManager::LoadScene(GameZoneSceneName);
+        Frames(20);
+    }
+    void TearDown() override {
+        engine::SceneManager::Reset();
+        loop.reset();
+        std::filesystem::remove_all(home);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            loop->Frame(1.0f / 60.0f);
+        }
+    }
+    static engine::Scene& Scene() { return *engine::SceneManager::Current(); }
+    static engine::GameObject& Hero() { return *Scene().FindWithTag("Player"); }
+
+    FrameImage Shot(const std::string& name) {
+        FrameImage image;
+        image.size = loop->GetBackend().DrawableSize();
+        std::string error;
+        const char* keep = std::getenv("SPELLCRYPT_SHOTS");
+        const std::string path = (keep != nullptr ? std::filesystem::path(keep) : home) / (name + ".png");
+        EXPECT_TRUE(loop->SaveScreenshot(path, error)) << error;
+        image.rgba = loop->GetRenderer().ReadPixels(image.size);
+        return image;
+    }
+
+    // Where a world point lands in the window, in pixels from the top-left.
+    static glm::vec2 OnScreen(const glm::vec3& world) {
+        const glm::vec3 at = engine::Camera::Main()->WorldToScreenPoint(world, engine::Screen::Size());
+        return {at.x, at.y};
+    }
+
+    engine::GameObject& AddMonster(MonsterTypes type, const glm::vec3& at) {
+        engine::GameObject& holder = Scene().CreateObject("TestMonsters");
+        engine::GameObject* monster = Scene().Instantiate(
+            GameZoneMonsterTemplate(type), holder, glm::vec3{at.x, Hero().transform().Position().y, at.z},
+            glm::quat{1.0f, 0.0f, 0.0f, 0.0f});
+        EXPECT_NE(monster, nullptr);
+        return *monster;
+    }
+
+    std::filesystem::path home;
+    std::unique_ptr<frontend::GameLoop> loop;
+};
+
+TEST_F(CombatScreens, TheHerosPartsAreDrawnInTheirOwnColours) {
+    Frames(5);
+    const FrameImage image = Shot("hero-parts");
+    // Hat, robe, staff orb, skirt: each part's centre on screen shows that part's paint, lit or not.
+    const struct {
+        const char* joint;
+        std::size_t part;
+    } parts[] = {
+        {"Body/Hips/Torso/Head", 2}, {"Body/Hips/Torso", 0}, {"Body/Hips/Torso/ArmR", 2}, {"Body/Hips", 0}};
+    for (const auto& part : parts) {
+        engine::GameObject* joint = Hero().Find(part.joint);
+        ASSERT_NE(joint, nullptr) << part.joint;
+        const auto renderers = joint->GetComponents<engine::MeshRenderer>();
+        ASSERT_GT(renderers.size(), part.part) << part.joint;
+        const engine::MeshRenderer& renderer = *renderers[part.part];
+        const glm::vec2 at = OnScreen(glm::vec3(renderer.DrawMatrix()[3]));
+        const glm::vec3 seen = image.Mean({at.x - 1.0f, at.y - 1.0f, 3.0f, 3.0f});
+        EXPECT_GT(glm::dot(Tint(seen), Tint(glm::vec3(renderer.color))), 0.8f)
+            << part.joint << " shows " << seen.r << "," << seen.g << "," << seen.b;
+    }
+}
+
+TEST_F(CombatScreens, AHitLeavesItsDamageFloatingOverTheMonster) {
+    const glm::vec3 hero = Hero().transform().Position();
+    engine::GameObject& monster = AddMonster(MonsterTypes::UndeadNormal, hero + glm::vec3{0.0f, 0.0f, 3.0f});
+    Hero().transform().LookAt({hero.x, hero.y, hero.z + 3.0f});
+    Frames(2);
+    GameManager::Player->CurrentMana = GameManager::Player->MaxMana();
+    Hero().GetComponent<playerAttack>()->Hit();
+    auto* numbers = Scene().FindObjectOfType<GameZoneDamageNumbers>();
+    ASSERT_NE(numbers, nullptr);
+    for (int i = 0; i < 40 && numbers->Showing() == 0; ++i) {
+        Frames(1);
+    }
+    ASSERT_GT(numbers->Showing(), 0u) << "the bolt hit the monster in front";
+    Frames(8);
+    const FrameImage image = Shot("damage-number");
+    engine::Label* shown = nullptr;
+    for (engine::Label* label : numbers->labels) {
+        if (label->gameObject().ActiveInHierarchy()) {
+            shown = label;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->text.empty());
+    // The number's own pixels: light text above the monster's head.
+    const glm::vec2 over = OnScreen(monster.transform().Position() + glm::vec3{0.0f, 1.6f, 0.0f});
+    const engine::Rect around{over.x - 60.0f, over.y - 70.0f, 120.0f, 90.0f};
+    EXPECT_GT(image.Share(around, [](const glm::vec3& c) { return c.r + c.g + c.b > 2.4f; }), 0.01f);
+}
+
+} // namespace
