@@ -3,6 +3,7 @@
 #include "model/GameManager.h"
 #include "model/save/PlayerGraphWriter.h"
 #include "model/save/RecordMending.h"
+#include "model/save/SaveBackups.h"
 #include "model/save/SaveFile.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -96,6 +97,15 @@ void Write(const std::string& path) {
     }
     if (!KeepMendedOriginal(path)) {
         return;
+    }
+    if (!session.backupsRotated) {
+        session.backupsRotated = true;
+        try {
+            SaveBackups::Rotate(path);
+        } catch (const std::exception& error) {
+            platform::Log::Warning("cannot keep a backup of " + path + " (" + error.what() +
+                                   "); saving all the same");
+        }
     }
     try {
         const std::string library = LibraryOf(GameManager::Player);

@@ -26,7 +26,8 @@ public:
     // record with nulls the game cannot play with is mended (RecordMending) with a warning, and its file
     // is copied to player.pj.mended-<date>-<time> before the first save over it.
     static void LoadData();
-    // Writes GameManager::Player to the save file: a new file beside it, synced, renamed over it. When
+    // Writes GameManager::Player to the save file: a new file beside it, synced, renamed over it; the first
+    // save of a launch first keeps the file it replaces as the newest of three backups. When
     // that fails the old file stays as it was and a warning says why. Without a DataPath nothing is
     // written. A record read from a file is saved under the library name that file gave it.
     static void SaveData();
@@ -51,6 +52,8 @@ public:
         // A file read with nulls and mended in memory: its bytes, and where they go before the first save.
         std::vector<std::uint8_t> mendedOriginal;
         std::string mendedCopy;
+        // The first save of a launch rotates the backups (SaveBackups).
+        bool backupsRotated = false;
     };
     static const Session& CurrentSession();
     // Back to the start values, SaveHook included.

@@ -3,6 +3,7 @@
 
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
+#include "model/save/SaveBackups.h"
 #include "model/save/SaveFile.h"
 #include "platform/Log.h"
 
@@ -113,6 +114,75 @@ TEST_F(DataManagementDisk, ResetSessionPutsBackEveryValueTheSavePathRemembers) {
     EXPECT_TRUE(session.mendedOriginal.empty());
     EXPECT_TRUE(session.mendedCopy.empty());
     EXPECT_FALSE(DataManagement::SaveHook);
+}
+
+// One launch of the game: fresh process state, a load, a change, two saves.
+void Launch(int experience) {
+    DataManagement::ResetSession();
+    GameManager::Player.reset();
+    DataManagement::LoadData();
+    GameManager::Player->CurrentExp = experience;
+    DataManagement::SaveData();
+    DataManagement::SaveData();
+}
+
+int ExperienceIn(const std::string& path) {
+    return SaveFile::Read(ReadBytes(path)).player->CurrentExp;
+}
+
+TEST_F(DataManagementDisk, EachLaunchKeepsTheSaveItFoundAsTheNewestOfThreeBackups) {
+    for (int launch = 1; launch <= 5; ++launch) {
+        Launch(launch);
+    }
+    EXPECT_EQ(ExperienceIn(GameManager::DataPath), 5);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(ExperienceIn(SaveBackups::PathOf(GameManager::DataPath, n)), 5 - n) << n;
+    }
+    EXPECT_EQ(Others(),
+              (std::vector<std::string>{"player.pj.backup-1", "player.pj.backup-2", "player.pj.backup-3"}));
+
+    // A launch that finds the newest backup's record again does not push an older one out.
+    Launch(5);
+    Launch(5);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(ExperienceIn(SaveBackups::PathOf(GameManager::DataPath, n)), 6 - n) << n;
+    }
+}
+
+TEST_F(DataManagementDisk, KilledWhileRestoringEverySaveAndBackupStillLoads) {
+    for (int launch = 1; launch <= 4; ++launch) {
+        Launch(launch);
+    }
+    std::mt19937 engine(20261225);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                try {
+                    SaveBackups::Restore(GameManager::DataPath, 1 + i % SaveBackups::Kept);
+                } catch (const std::exception&) {
+                    // A backup missing for a moment after the last kill: the next number is there.
+                }
+            }
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(0, 25000)(engine));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        // The save is always there; a backup may be missing while the ones after it move down.
+        ASSERT_TRUE(fs::exists(GameManager::DataPath)) << "round " << round;
+        for (int n = 0; n <= SaveBackups::Kept; ++n) {
+            const std::string path =
+                n == 0 ? GameManager::DataPath : SaveBackups::PathOf(GameManager::DataPath, n);
+            if (!fs::exists(path)) {
+                continue;
+            }
+            const int experience = ExperienceIn(path);
+            ASSERT_TRUE(experience >= 1 && experience <= 4) << path << " round " << round;
+        }
+    }
 }
 
 TEST_F(DataManagementDisk, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {

@@ -23,8 +23,8 @@ namespace {
 
 // What the game makes of the file at its start.
 enum class Game { Loads, Mends, StartsAfresh };
-// What stays beside the save once the game has saved over it.
-enum class Beside { Nothing, MendedCopy, KeptAside, LeftAlone };
+// What stays beside the save once the game has saved over it: a good save becomes a backup.
+enum class Beside { Backup, MendedCopy, KeptAside, LeftAlone };
 
 struct FileCase {
     const char* name;
@@ -46,7 +46,7 @@ void Shape(const std::string& path, const char* shape) {
 
 const FileCase kFiles[] = {
     {"a played record", [](const std::string& p) { Bytes(p, PlayedPlayer()); }, 0, "at level 23, 18 talents",
-     Game::Loads, "", Beside::Nothing},
+     Game::Loads, "", Beside::Backup},
     {"bytes after the end",
      [](const std::string& p) {
          auto bytes = SaveFile::Write(PlayedPlayer());
@@ -54,7 +54,7 @@ const FileCase kFiles[] = {
          WriteBytes(p, bytes);
      },
      0, "warning: 1 bytes after the end of the graph are ignored", Game::Loads,
-     "1 bytes after the end of the graph are ignored", Beside::Nothing},
+     "1 bytes after the end of the graph are ignored", Beside::Backup},
     {"lists with room for hundreds of thousands",
      [](const std::string& p) {
          Player player = PlayedPlayer();
@@ -62,7 +62,7 @@ const FileCase kFiles[] = {
          player.Talents.Capacity = 1 << 20;
          Bytes(p, player);
      },
-     0, "at level 23, 18 talents, 10 inventory rows", Game::Loads, "", Beside::Nothing},
+     0, "at level 23, 18 talents, 10 inventory rows", Game::Loads, "", Beside::Backup},
     {"a null talent list", [](const std::string& p) { Shape(p, "null-talents"); }, 0,
      "mends it as it loads: Talents was null: filled as a new record's", Game::Mends,
      "mended in memory (Talents was null: filled as a new record's)", Beside::MendedCopy},
@@ -199,8 +199,9 @@ TEST_P(SaveFileTable, TheGameStartsSaysWhyAndLosesNothing) {
     DataManagement::SaveData();
     const std::vector<std::string> names = NamesIn(dir_.Path());
     switch (c.beside) {
-    case Beside::Nothing:
-        EXPECT_EQ(names, std::vector<std::string>{"player.pj"});
+    case Beside::Backup:
+        EXPECT_EQ(names, (std::vector<std::string>{"player.pj", "player.pj.backup-1"}));
+        EXPECT_EQ(ReadBytes(dir_ / "player.pj.backup-1"), original_);
         break;
     case Beside::MendedCopy:
     case Beside::KeptAside: {

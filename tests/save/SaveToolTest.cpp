@@ -2,6 +2,7 @@
 #include "TempDir.h"
 
 #include "app/save/SaveTool.h"
+#include "model/save/SaveBackups.h"
 #include "model/save/SaveFile.h"
 
 #include <gtest/gtest.h>
@@ -173,8 +174,57 @@ TEST_F(SaveToolTest, CheckPassesARecordAndNamesTheFaultOtherwise) {
     EXPECT_NE(missing.err.find("none.pj"), std::string::npos) << missing.err;
 }
 
+TEST_F(SaveToolTest, BackupsAreListedAndOneIsPutBackWithTheReplacedSaveKept) {
+    std::vector<std::vector<std::uint8_t>> saves;
+    for (int experience = 1; experience <= 4; ++experience) {
+        Player player = PlayedPlayer();
+        player.CurrentExp = experience;
+        saves.push_back(SaveFile::Write(player));
+    }
+    WriteBytes(File("player.pj"), saves[3]);
+    for (int n = 1; n <= 3; ++n) {
+        WriteBytes(SaveBackups::PathOf(File("player.pj"), n), saves[static_cast<std::size_t>(3 - n)]);
+    }
+    const Outcome listed = Tool({"backups", dir_.Path().string()});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    for (const char* line :
+         {"1  level 23, 3 experience, saved ", "2  level 23, 2 experience", "3  level 23, 1 experience"}) {
+        EXPECT_NE(listed.out.find(line), std::string::npos) << listed.out;
+    }
+
+    const Outcome restored = Tool({"restore", dir_.Path().string(), "2"});
+    EXPECT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(ReadBytes(File("player.pj")), saves[1]);
+    EXPECT_EQ(ReadBytes(SaveBackups::PathOf(File("player.pj"), 1)), saves[3]);
+    EXPECT_EQ(ReadBytes(SaveBackups::PathOf(File("player.pj"), 2)), saves[2]);
+    EXPECT_EQ(ReadBytes(SaveBackups::PathOf(File("player.pj"), 3)), saves[1]);
+
+    auto cut = saves[0];
+    cut.resize(cut.size() / 2);
+    WriteBytes(SaveBackups::PathOf(File("player.pj"), 3), cut);
+    const struct {
+        const char* number;
+        const char* says;
+    } refused[] = {{"4", "there are backups 1 to 3, not 4"},
+                   {"3", "is not a good save: not an object graph"}};
+    for (const auto& bad : refused) {
+        const Outcome outcome = Tool({"restore", dir_.Path().string(), bad.number});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.err.find(bad.says), std::string::npos) << outcome.err;
+        EXPECT_EQ(ReadBytes(File("player.pj")), saves[1]);
+    }
+    EXPECT_NE(Tool({"backups", dir_.Path().string()}).out.find("3  not a good save (not an object graph"),
+              std::string::npos);
+
+    TempDir empty;
+    EXPECT_NE(Tool({"backups", empty.Path().string()}).out.find("no backups of"), std::string::npos);
+    const Outcome none = Tool({"restore", empty.Path().string(), "1"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("no backup 1"), std::string::npos) << none.err;
+}
+
 TEST_F(SaveToolTest, EveryCommandExplainsItselfAndABadCommandLineFails) {
-    for (const char* command : {"dump", "load-json", "check"}) {
+    for (const char* command : {"dump", "load-json", "check", "backups", "restore"}) {
         const Outcome help = Tool({command, "--help"});
         EXPECT_EQ(help.status, 0);
         EXPECT_NE(help.out.find(std::string("Usage: spellcrypt-save ") + command), std::string::npos)

@@ -3,6 +3,7 @@
 #include "app/save/PlayerJson.h"
 #include "app/save/PlayerJsonError.h"
 #include "model/save/RecordMending.h"
+#include "model/save/SaveBackups.h"
 #include "model/save/SaveFile.h"
 #include "model/save/SaveFileError.h"
 #include "platform/FileError.h"
@@ -11,6 +12,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <string>
 
 namespace Assets::Scriptts::Models {
@@ -58,6 +60,41 @@ void Check(const std::string& path, std::ostream& out, std::ostream& err) {
     }
 }
 
+std::string SavePath(const std::string& directory) {
+    return directory + "/player.pj";
+}
+
+std::string When(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    return text;
+}
+
+void Backups(const std::string& directory, std::ostream& out) {
+    const std::string save = SavePath(directory);
+    const auto entries = SaveBackups::List(save);
+    if (entries.empty()) {
+        out << "no backups of " << save << "\n";
+    }
+    for (const SaveBackups::Entry& e : entries) {
+        out << e.number << "  ";
+        if (e.fault.empty()) {
+            out << "level " << e.level << ", " << e.experience << " experience";
+        } else {
+            out << "not a good save (" << e.fault << ")";
+        }
+        out << ", saved " << When(e.modified) << "  " << e.path << "\n";
+    }
+}
+
+void Restore(const std::string& directory, int number, std::ostream& out) {
+    const std::string save = SavePath(directory);
+    SaveBackups::Restore(save, number);
+    out << save << ": backup " << number << " put back; the save it replaced is now backup 1\n";
+}
+
 } // namespace
 
 int SaveTool::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -75,17 +112,31 @@ int SaveTool::Run(int argc, const char* const* argv, std::ostream& out, std::ost
     auto* check =
         app.add_subcommand("check", "Exit 0 when a save file reads as a player record, 1 with the reason");
     check->add_option("FILE", file, "Save file to read")->required();
+    std::string directory;
+    int number = 0;
+    auto* backups =
+        app.add_subcommand("backups", "List the backups of DIR/player.pj with level, experience and time");
+    backups->add_option("DIR", directory, "Folder of the save file")->required();
+    auto* restore = app.add_subcommand(
+        "restore", "Put backup N of DIR/player.pj back; the save it replaces becomes backup 1, crash-safe");
+    restore->add_option("DIR", directory, "Folder of the save file")->required();
+    restore->add_option("N", number, "Backup to put back, 1 (newest) to 3")->required();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error, out, err);
     }
-    const std::string& subject = load->parsed() ? json : file;
+    const std::string& subject =
+        load->parsed() ? json : (backups->parsed() || restore->parsed() ? directory : file);
     try {
         if (dump->parsed()) {
             Dump(file, out, err);
         } else if (load->parsed()) {
             LoadJson(json, output);
+        } else if (backups->parsed()) {
+            Backups(directory, out);
+        } else if (restore->parsed()) {
+            Restore(directory, number, out);
         } else {
             Check(file, out, err);
         }

@@ -4,7 +4,8 @@
 
 namespace Assets::Scriptts::Models {
 
-// The spellcrypt-save program: dump a save file as JSON, write one from JSON, check that one reads.
+// The spellcrypt-save program: dump a save file as JSON, write one from JSON, check that one reads, list
+// the backups beside a save and put one back.
 class SaveTool {
 public:
     SaveTool() = delete;
