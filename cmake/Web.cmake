@@ -18,3 +18,6 @@ find_file(WEB_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_CMAK
 if(NOT WEB_FONT)
   message(FATAL_ERROR "the web build needs DejaVuSans.ttf (Debian: fonts-dejavu-core)")
 endif()
+# The game reports bad input by exceptions (a broken save is kept aside, never a crash).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

@@ -2,7 +2,9 @@
 
 // Types and enums only: every entry point is loaded at run time, so one build serves desktop GL 3.3 core
 // and OpenGL ES 3.0.
+#ifndef GL_GLES_PROTOTYPES
 #define GL_GLES_PROTOTYPES 0
+#endif
 #include <GLES3/gl3.h>
 
 #include <string>
