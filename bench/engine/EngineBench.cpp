@@ -99,17 +99,17 @@ std::shared_ptr<AnimatorController> MonsterController() {
 
 void BuildCrypt(Scene& s) {
     GameObject& floor = s.CreateObject("floor");
-    floor.transform().localPosition = {0, -0.5f, 0};
+    floor.transform().SetLocalPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider>().size = {60, 1, 60};
     for (int i = 0; i < 4; ++i) {
         GameObject& wall = s.CreateObject("wall");
-        wall.transform().localPosition = {i < 2 ? (i == 0 ? -30.0f : 30.0f) : 0.0f, 1,
-                                          i >= 2 ? (i == 2 ? -30.0f : 30.0f) : 0.0f};
+        wall.transform().SetLocalPosition(
+            {i < 2 ? (i == 0 ? -30.0f : 30.0f) : 0.0f, 1, i >= 2 ? (i == 2 ? -30.0f : 30.0f) : 0.0f});
         wall.AddComponent<BoxCollider>().size = i < 2 ? glm::vec3(1, 4, 60) : glm::vec3(60, 4, 1);
     }
     GameObject& camera = s.CreateObject("camera");
     camera.tag = "MainCamera";
-    camera.transform().localPosition = {-1, 8, -11.5f};
+    camera.transform().SetLocalPosition({-1, 8, -11.5f});
     camera.AddComponent<Camera>();
 
     GameObject& ui = s.CreateObject("UI");
@@ -133,7 +133,7 @@ void BuildCrypt(Scene& s) {
 
     GameObject& hero = s.CreateObject("hero");
     hero.tag = "Player";
-    hero.transform().localPosition = {0, 1, 0};
+    hero.transform().SetLocalPosition({0, 1, 0});
     hero.AddComponent<CharacterController>();
     hero.AddComponent<MeshRenderer>().primitive = PrimitiveType::Capsule;
     hero.AddComponent<HeroMove>().stick = &stick;
@@ -143,7 +143,7 @@ void BuildCrypt(Scene& s) {
         GameObject& monster = s.CreateObject("monster");
         monster.tag = "Monster";
         const float angle = i * 0.42f;
-        monster.transform().localPosition = {12.0f * std::cos(angle), 1.0f, 12.0f * std::sin(angle)};
+        monster.transform().SetLocalPosition({12.0f * std::cos(angle), 1.0f, 12.0f * std::sin(angle)});
         monster.AddComponent<Rigidbody>().freezeRotation = true;
         monster.AddComponent<CapsuleCollider>();
         SphereCollider& reach = monster.AddComponent<SphereCollider>();
@@ -155,14 +155,14 @@ void BuildCrypt(Scene& s) {
             "DoDamage", [] {}, nullptr);
         monster.AddComponent<MeshRenderer>();
         GameObject& bar = s.CreateObject("healthBar", &monster);
-        bar.transform().localPosition = {0, 1.4f, 0};
+        bar.transform().SetLocalPosition({0, 1.4f, 0});
         bar.AddComponent<Slider>().maxValue = 40;
         bar.AddComponent<Billboard>();
     }
     for (int i = 0; i < 40; ++i) {
         GameObject& point = s.CreateObject("spawnPoint");
-        point.transform().localPosition = {static_cast<float>(i % 8) * 5.0f - 20.0f, 0,
-                                           (i / 8) * 5.0f - 10.0f};
+        point.transform().SetLocalPosition(
+            {static_cast<float>(i % 8) * 5.0f - 20.0f, 0, (i / 8) * 5.0f - 10.0f});
         point.AddComponent<SpawnPoint>();
     }
 }
@@ -170,19 +170,20 @@ void BuildCrypt(Scene& s) {
 class Spinner : public Component {
 public:
     void Update() override {
-        transform().localRotation *= glm::angleAxis(Time::DeltaTime(), glm::vec3(0, 1, 0));
+        transform().SetLocalRotation(transform().LocalRotation() *
+                                     glm::angleAxis(Time::DeltaTime(), glm::vec3(0, 1, 0)));
     }
 };
 
 void BuildCrowd(Scene& s) {
     for (int i = 0; i < 500; ++i) {
         GameObject& group = s.CreateObject("group");
-        group.transform().localPosition = {static_cast<float>(i % 25) * 2.0f, 0,
-                                           static_cast<float>(i / 25) * 2.0f};
+        group.transform().SetLocalPosition(
+            {static_cast<float>(i % 25) * 2.0f, 0, static_cast<float>(i / 25) * 2.0f});
         group.AddComponent<Spinner>();
         for (int j = 0; j < 3; ++j) {
             GameObject& part = s.CreateObject("part", &group);
-            part.transform().localPosition = {0, static_cast<float>(j), 0};
+            part.transform().SetLocalPosition({0, static_cast<float>(j), 0});
             part.AddComponent<MeshRenderer>();
         }
     }

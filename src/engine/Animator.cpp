@@ -153,7 +153,7 @@ void Animator::Enter(int stateIndex) {
         const TransformTrack& track = state.tracks[i];
         const GameObject* target = track.target.empty() ? &gameObject() : gameObject().Find(track.target);
         if (target != nullptr) {
-            startPoses_[i] = {0.0f, target->transform().localPosition, target->transform().localRotation};
+            startPoses_[i] = {0.0f, target->transform().LocalPosition(), target->transform().LocalRotation()};
         }
     }
     const std::uint64_t entered = generation_;
@@ -272,10 +272,10 @@ void Animator::ApplyTracks() {
         }
         const TransformKey pose = Sample(keys, stateTime_);
         if (track.animatePosition) {
-            target->transform().localPosition = pose.position;
+            target->transform().SetLocalPosition(pose.position);
         }
         if (track.animateRotation) {
-            target->transform().localRotation = pose.rotation;
+            target->transform().SetLocalRotation(pose.rotation);
         }
     }
 }

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ColliderShape BoxCollider::WorldShape() const {
+const ColliderShape& BoxCollider::WorldShape() const {
     return Kept({Bits(center.x), Bits(center.y), Bits(center.z), Bits(size.x), Bits(size.y), Bits(size.z)},
                 [this] { return Make(); });
 }

@@ -8,7 +8,7 @@ class BoxCollider : public Collider {
 public:
     glm::vec3 size{1.0f};
 
-    ColliderShape WorldShape() const override;
+    const ColliderShape& WorldShape() const override;
 
 private:
     ColliderShape Make() const;

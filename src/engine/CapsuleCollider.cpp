@@ -6,7 +6,7 @@
 
 namespace engine {
 
-ColliderShape CapsuleCollider::WorldShape() const {
+const ColliderShape& CapsuleCollider::WorldShape() const {
     return Kept({Bits(center.x), Bits(center.y), Bits(center.z), Bits(radius), Bits(height),
                  static_cast<std::uint32_t>(direction)},
                 [this] { return Make(); });

@@ -11,7 +11,7 @@ public:
     float height = 2.0f;
     int direction = 1; // 0 = x, 1 = y, 2 = z
 
-    ColliderShape WorldShape() const override;
+    const ColliderShape& WorldShape() const override;
 
 private:
     ColliderShape Make() const;

@@ -11,6 +11,13 @@ namespace engine {
 namespace {
 
 constexpr int PushIterations = 4;
+// How far around the body solids are gathered; a push past it gathers again.
+constexpr float GatherMargin = 1.0f;
+
+bool Inside(const ColliderShape& shape, const glm::vec3& low, const glm::vec3& high) {
+    return glm::all(glm::greaterThanEqual(shape.boundsMin, low)) &&
+           glm::all(glm::lessThanEqual(shape.boundsMax, high));
+}
 
 } // namespace
 
@@ -25,18 +32,11 @@ glm::vec3 CharacterController::Move(const glm::vec3& delta) {
     const glm::vec3 start = t.Position();
     t.SetPosition(start + delta);
     grounded_ = false;
-    // Nothing but this body moves while it is pushed out, so the solid volumes are gathered once; only those
-    // that hang below this object follow it.
-    solids_.clear();
-    for (Collider* other : scene().Colliders()) {
-        if (other == this || other->isTrigger || &other->gameObject() == &gameObject() ||
-            !PhysicsWorld::Participates(*other)) {
-            continue;
-        }
-        solids_.push_back({other, other->WorldShape(), Below(other->gameObject())});
-    }
     for (int iteration = 0; iteration < PushIterations; ++iteration) {
         const ColliderShape self = WorldShape();
+        if (iteration == 0 || !Inside(self, gatheredMin_, gatheredMax_)) {
+            GatherSolids(self);
+        }
         glm::vec3 total(0.0f);
         for (Solid& solid : solids_) {
             if (solid.follows && iteration > 0) {
@@ -63,6 +63,28 @@ glm::vec3 CharacterController::Move(const glm::vec3& delta) {
     const float dt = Time::DeltaTime();
     velocity_ = dt > 0.0f ? moved / dt : glm::vec3(0.0f);
     return moved;
+}
+
+void CharacterController::GatherSolids(const ColliderShape& self) {
+    // Nothing but this body moves while it is pushed out, so the solids near it are gathered once; only
+    // those that hang below this object follow it. A solid beyond the margin cannot touch the body's bounds.
+    gatheredMin_ = self.boundsMin - glm::vec3(GatherMargin);
+    gatheredMax_ = self.boundsMax + glm::vec3(GatherMargin);
+    ColliderShape region;
+    region.boundsMin = gatheredMin_;
+    region.boundsMax = gatheredMax_;
+    solids_.clear();
+    for (Collider* other : scene().Colliders()) {
+        if (other == this || other->isTrigger || &other->gameObject() == &gameObject() ||
+            !PhysicsWorld::Participates(*other)) {
+            continue;
+        }
+        const bool follows = Below(other->gameObject());
+        const ColliderShape& shape = other->WorldShape();
+        if (follows || region.BoundsOverlap(shape)) {
+            solids_.push_back({other, shape, follows});
+        }
+    }
 }
 
 bool CharacterController::Below(const GameObject& object) const {

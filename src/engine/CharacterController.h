@@ -33,9 +33,12 @@ private:
         bool follows; // on a child of this object, so it moves with the body
     };
 
+    void GatherSolids(const ColliderShape& self);
     bool Below(const GameObject& object) const;
 
     std::vector<Solid> solids_;
+    glm::vec3 gatheredMin_{0.0f};
+    glm::vec3 gatheredMax_{0.0f};
     bool grounded_ = false;
     float verticalSpeed_ = 0.0f;
     glm::vec3 velocity_{0.0f};

@@ -35,8 +35,9 @@ public:
     bool CompareTag(const std::string& tag) const;
     // The nearest rigid body on this object or a parent.
     Rigidbody* AttachedRigidbody() const;
-    // The volume in world space, through the object's transform.
-    virtual ColliderShape WorldShape() const = 0;
+    // The volume in world space, through the object's transform; valid until the collider or a transform
+    // above it changes.
+    virtual const ColliderShape& WorldShape() const = 0;
 
     // Engine bookkeeping: the collider's place in the scene's registration order.
     std::uint64_t contactKey = 0;
@@ -48,7 +49,7 @@ protected:
 
     // The shape `make` builds, kept and reused while the transform and `fields` stay the same: the physics
     // phase and every character move ask for every shape, and most volumes never move.
-    template <typename Make> ColliderShape Kept(const ShapeFields& fields, Make make) const {
+    template <typename Make> const ColliderShape& Kept(const ShapeFields& fields, Make make) const {
         const std::uint64_t version = transform().WorldVersion();
         if (version != shapeVersion_ || fields != shapeFields_) {
             shape_ = make();

@@ -68,6 +68,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    transform_.ParentChanged();
     if (worldPositionStays) {
         transform_.SetPosition(worldPosition);
         transform_.SetRotation(worldRotation);
@@ -79,6 +80,7 @@ void GameObject::DetachFromParent() {
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
+        transform_.ParentChanged();
     }
 }
 

@@ -81,19 +81,26 @@ void PhysicsWorld::Step(Scene& scene, float deltaSeconds) {
 }
 
 void PhysicsWorld::Gather(const Scene& scene) {
+    // Volumes on layers that no trigger listens to (walls, floors) are left alone: no shape, no test.
+    std::uint32_t listened = 0;
+    participants_.clear();
+    for (Collider* collider : scene.Colliders()) {
+        if (Participates(*collider)) {
+            participants_.push_back(collider);
+            listened |= collider->isTrigger ? collider->meets : 0u;
+        }
+    }
     live_.clear();
     shapes_.clear();
     layerBits_.clear();
     meets_.clear();
-    triggers_.clear();
     owners_.clear();
-    for (Collider* collider : scene.Colliders()) {
-        if (Participates(*collider)) {
+    for (Collider* collider : participants_) {
+        if (collider->isTrigger || (listened & collider->LayerBit()) != 0) {
             live_.push_back(collider);
-            shapes_.push_back(collider->WorldShape());
+            shapes_.push_back(&collider->WorldShape());
             layerBits_.push_back(collider->LayerBit());
             meets_.push_back(collider->isTrigger ? collider->meets : 0u);
-            triggers_.push_back(collider->isTrigger ? 1 : 0);
             owners_.push_back(&collider->gameObject());
         }
     }
@@ -155,7 +162,7 @@ void PhysicsWorld::Meet(std::uint32_t trigger, int layer) {
         TestPair(std::min(trigger, other), std::max(trigger, other));
     };
     if (gridded_[layer]) {
-        grids_[layer].Query(shapes_[trigger], consider);
+        grids_[layer].Query(*shapes_[trigger], consider);
         return;
     }
     for (std::uint32_t e = layerStart_[layer]; e < layerStart_[layer + 1]; ++e) {
@@ -164,7 +171,7 @@ void PhysicsWorld::Meet(std::uint32_t trigger, int layer) {
 }
 
 void PhysicsWorld::TestPair(std::uint32_t a, std::uint32_t b) {
-    if (!shapes_[a].BoundsOverlap(shapes_[b]) || !Geometry::Overlap(shapes_[a], shapes_[b])) {
+    if (!shapes_[a]->BoundsOverlap(*shapes_[b]) || !Geometry::Overlap(*shapes_[a], *shapes_[b])) {
         return;
     }
     found_.push_back({(live_[a]->contactKey << 32) | live_[b]->contactKey, live_[a], live_[b]});
@@ -257,7 +264,7 @@ bool PhysicsWorld::Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit, 
         if (!Participates(*collider) || (collider->isTrigger && !includeTriggers)) {
             continue;
         }
-        const ColliderShape shape = collider->WorldShape();
+        const ColliderShape& shape = collider->WorldShape();
         if (!SphereHitsRay(ray, shape, best)) {
             continue;
         }

@@ -69,11 +69,11 @@ private:
     std::vector<std::uint32_t> stillOn_;
     std::uint32_t frameStamp_ = 0;
     // Per live collider, in registration order.
+    std::vector<Collider*> participants_;
     std::vector<Collider*> live_;
-    std::vector<ColliderShape> shapes_;
+    std::vector<const ColliderShape*> shapes_;
     std::vector<std::uint32_t> layerBits_;
     std::vector<std::uint32_t> meets_;
-    std::vector<std::uint8_t> triggers_;
     std::vector<const GameObject*> owners_;
     // The live colliders grouped by layer (registration order within one), and where each layer starts.
     std::vector<std::uint32_t> byLayer_;

@@ -29,15 +29,15 @@ bool SpatialGrid::CellsOf(const ColliderShape& shape, Cells& cells) const {
     return true;
 }
 
-void SpatialGrid::Build(const std::vector<ColliderShape>& shapes, const std::vector<std::uint32_t>& members,
-                        std::size_t first, std::size_t count) {
+void SpatialGrid::Build(const std::vector<const ColliderShape*>& shapes,
+                        const std::vector<std::uint32_t>& members, std::size_t first, std::size_t count) {
     members_ = &members;
     first_ = first;
     count_ = count;
     // Cells about as wide as a typical member, so each one sits in a few cells and a cell holds a few.
     float total = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
-        const float extent = Extent(shapes[members[first + i]]);
+        const float extent = Extent(*shapes[members[first + i]]);
         total += std::isfinite(extent) ? std::min(extent, 64.0f) : 64.0f;
     }
     const float cell = std::clamp(count > 0 ? total / static_cast<float>(count) : 1.0f, 0.25f, 64.0f);
@@ -57,7 +57,7 @@ void SpatialGrid::Build(const std::vector<ColliderShape>& shapes, const std::vec
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t index = members[first + i];
             Cells cells{};
-            if (!CellsOf(shapes[index], cells) || cells.Count() > MaxMemberCells) {
+            if (!CellsOf(*shapes[index], cells) || cells.Count() > MaxMemberCells) {
                 use(index, nullptr);
                 continue;
             }

@@ -15,7 +15,7 @@ namespace engine {
 class SpatialGrid {
 public:
     // Files the shapes named by `members` (indices into `shapes`); the list must outlive the queries.
-    void Build(const std::vector<ColliderShape>& shapes, const std::vector<std::uint32_t>& members,
+    void Build(const std::vector<const ColliderShape*>& shapes, const std::vector<std::uint32_t>& members,
                std::size_t first, std::size_t count);
     // Calls visit(index) once for every filed shape that may touch the probe's bounds.
     template <typename Visit> void Query(const ColliderShape& probe, Visit&& visit) {

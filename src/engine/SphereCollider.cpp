@@ -7,7 +7,7 @@
 
 namespace engine {
 
-ColliderShape SphereCollider::WorldShape() const {
+const ColliderShape& SphereCollider::WorldShape() const {
     return Kept({Bits(center.x), Bits(center.y), Bits(center.z), Bits(radius)}, [this] { return Make(); });
 }
 

@@ -9,7 +9,7 @@ public:
     float radius = 0.5f;
 
     // The radius scales with the largest axis of the object's scale.
-    ColliderShape WorldShape() const override;
+    const ColliderShape& WorldShape() const override;
 
 private:
     ColliderShape Make() const;

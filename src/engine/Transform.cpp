@@ -1,73 +1,94 @@
 #include "engine/Transform.h"
 
 #include "engine/GameObject.h"
-
 #include "platform/FloatBits.h"
-
-#include <atomic>
 
 namespace engine {
 
 namespace {
 
+// Single-threaded, like the rest of the engine; a version is never handed out twice.
 std::uint64_t NextVersion() {
-    static std::atomic<std::uint64_t> counter{0};
-    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+    static std::uint64_t counter = 0;
+    return ++counter;
 }
 
-std::uint32_t Differ(float a, float b) {
-    return platform::FloatBits(a) ^ platform::FloatBits(b);
-}
-
-// Bitwise, so that -0 and +0 (or two NaNs) never count as the same input.
+// Bitwise, so that -0 and +0 (or two NaNs) never count as the same value.
 bool Same(const glm::vec3& a, const glm::vec3& b) {
-    return (Differ(a.x, b.x) | Differ(a.y, b.y) | Differ(a.z, b.z)) == 0;
+    using platform::FloatBits;
+    return FloatBits(a.x) == FloatBits(b.x) && FloatBits(a.y) == FloatBits(b.y) &&
+           FloatBits(a.z) == FloatBits(b.z);
 }
 
 bool Same(const glm::quat& a, const glm::quat& b) {
-    return (Differ(a.x, b.x) | Differ(a.y, b.y) | Differ(a.z, b.z) | Differ(a.w, b.w)) == 0;
+    using platform::FloatBits;
+    return FloatBits(a.x) == FloatBits(b.x) && FloatBits(a.y) == FloatBits(b.y) &&
+           FloatBits(a.z) == FloatBits(b.z) && FloatBits(a.w) == FloatBits(b.w);
 }
 
 } // namespace
+
+Transform::Transform(GameObject& owner) : owner_(&owner), version_(NextVersion()) {}
 
 Transform* Transform::Parent() const {
     GameObject* parent = owner_->Parent();
     return parent != nullptr ? &parent->transform() : nullptr;
 }
 
-void Transform::Refresh() const {
-    const Transform* parent = Parent();
-    std::uint64_t parentVersion = 0;
-    if (parent != nullptr) {
-        parent->Refresh();
-        parentVersion = parent->version_;
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    // Setting what is already there changes nothing below.
+    if (Same(localPosition_, position)) {
+        return;
     }
-    if (version_ != 0 && parent == seenParent_ && parentVersion == seenParentVersion_ &&
-        Same(localPosition, seenPosition_) && Same(localRotation, seenRotation_) &&
-        Same(localScale, seenScale_)) {
+    localPosition_ = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    // Setting what is already there changes nothing below.
+    if (Same(localRotation_, rotation)) {
+        return;
+    }
+    localRotation_ = rotation;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    // Setting what is already there changes nothing below.
+    if (Same(localScale_, scale)) {
+        return;
+    }
+    localScale_ = scale;
+    MarkChanged();
+}
+
+void Transform::MarkChanged() {
+    version_ = NextVersion();
+    if (changed_) {
+        return;
+    }
+    changed_ = true;
+    for (GameObject* child : owner_->Children()) {
+        child->transform().MarkChanged();
+    }
+}
+
+void Transform::Refresh() const {
+    if (!changed_) {
         return;
     }
     // The same products, in the same order, as walking the hierarchy from the root each time.
-    if (parent != nullptr) {
+    if (const Transform* parent = Parent()) {
+        parent->Refresh();
         world_ = parent->world_ * LocalMatrix();
-        worldRotation_ = parent->worldRotation_ * localRotation;
-        lossyScale_ = parent->lossyScale_ * localScale;
+        worldRotation_ = parent->worldRotation_ * localRotation_;
+        lossyScale_ = parent->lossyScale_ * localScale_;
     } else {
         world_ = LocalMatrix();
-        worldRotation_ = localRotation;
-        lossyScale_ = localScale;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
     }
-    seenPosition_ = localPosition;
-    seenRotation_ = localRotation;
-    seenScale_ = localScale;
-    seenParent_ = parent;
-    seenParentVersion_ = parentVersion;
-    version_ = NextVersion();
-}
-
-std::uint64_t Transform::WorldVersion() const {
-    Refresh();
-    return version_;
+    changed_ = false;
 }
 
 const glm::mat4& Transform::InverseWorldMatrix() const {
@@ -82,40 +103,40 @@ const glm::mat4& Transform::InverseWorldMatrix() const {
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();
     if (parent == nullptr) {
-        return localPosition;
+        return localPosition_;
     }
     parent->Refresh();
-    return glm::vec3(parent->world_ * glm::vec4(localPosition, 1.0f));
+    return glm::vec3(parent->world_ * glm::vec4(localPosition_, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
     const Transform* parent = Parent();
-    localPosition = parent != nullptr
-                        ? glm::vec3(parent->InverseWorldMatrix() * glm::vec4(worldPosition, 1.0f))
-                        : worldPosition;
+    SetLocalPosition(parent != nullptr
+                         ? glm::vec3(parent->InverseWorldMatrix() * glm::vec4(worldPosition, 1.0f))
+                         : worldPosition);
 }
 
 glm::quat Transform::Rotation() const {
     const Transform* parent = Parent();
     if (parent == nullptr) {
-        return localRotation;
+        return localRotation_;
     }
     parent->Refresh();
-    return parent->worldRotation_ * localRotation;
+    return parent->worldRotation_ * localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
     const Transform* parent = Parent();
-    localRotation = parent != nullptr ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation;
+    SetLocalRotation(parent != nullptr ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation);
 }
 
 glm::vec3 Transform::LossyScale() const {
     const Transform* parent = Parent();
     if (parent == nullptr) {
-        return localScale;
+        return localScale_;
     }
     parent->Refresh();
-    return parent->lossyScale_ * localScale;
+    return parent->lossyScale_ * localScale_;
 }
 
 glm::vec3 Transform::Forward() const {
@@ -148,7 +169,7 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-    localRotation = glm::normalize(localRotation * glm::quat(glm::radians(eulerDegrees)));
+    SetLocalRotation(glm::normalize(localRotation_ * glm::quat(glm::radians(eulerDegrees))));
 }
 
 void Transform::Translate(const glm::vec3& worldDelta) {
@@ -157,12 +178,12 @@ void Transform::Translate(const glm::vec3& worldDelta) {
 
 glm::mat4 Transform::LocalMatrix() const {
     // Built column by column: the renderer asks for this for every object every frame.
-    const glm::mat3 rotation = glm::mat3_cast(localRotation);
+    const glm::mat3 rotation = glm::mat3_cast(localRotation_);
     glm::mat4 matrix;
-    matrix[0] = glm::vec4(rotation[0] * localScale.x, 0.0f);
-    matrix[1] = glm::vec4(rotation[1] * localScale.y, 0.0f);
-    matrix[2] = glm::vec4(rotation[2] * localScale.z, 0.0f);
-    matrix[3] = glm::vec4(localPosition, 1.0f);
+    matrix[0] = glm::vec4(rotation[0] * localScale_.x, 0.0f);
+    matrix[1] = glm::vec4(rotation[1] * localScale_.y, 0.0f);
+    matrix[2] = glm::vec4(rotation[2] * localScale_.z, 0.0f);
+    matrix[3] = glm::vec4(localPosition_, 1.0f);
     return matrix;
 }
 

@@ -10,15 +10,18 @@ class GameObject;
 
 // Position, rotation and scale of an object relative to its parent.
 // World axes: x right, y up, z forward; a rotation of +90 degrees about y turns +z into +x.
-// World values are derived once and kept until a local value here or above, or the parent, changes; the
-// local fields are plain data, so every query compares them with what the kept values were made from.
+// Every setter marks this transform and everything below it as changed; world values are derived once, on
+// the first read after a change, and kept until the next.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner);
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& position);
+    const glm::quat& LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& rotation);
+    const glm::vec3& LocalScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& scale);
 
     GameObject& gameObject() const { return *owner_; }
     // The parent's transform, null at the root.
@@ -48,22 +51,24 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
     glm::vec3 TransformDirection(const glm::vec3& localDirection) const;
 
-    // Engine bookkeeping: changes whenever the world placement changes (never reused, never 0).
-    std::uint64_t WorldVersion() const;
+    // Engine bookkeeping: changes whenever the world placement may have changed (never reused, never 0).
+    std::uint64_t WorldVersion() const { return version_; }
+    // Engine bookkeeping: the parent changed.
+    void ParentChanged() { MarkChanged(); }
 
 private:
-    // Brings the kept world values up to date with the local fields here and above.
+    // Marks this transform and its subtree; a marked transform's subtree is always marked already.
+    void MarkChanged();
+    // Derives the world values from the parent's, once after a change.
     void Refresh() const;
     const glm::mat4& InverseWorldMatrix() const;
 
     GameObject* owner_;
-    // What the kept world values were derived from.
-    mutable glm::vec3 seenPosition_{0.0f};
-    mutable glm::quat seenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable glm::vec3 seenScale_{1.0f};
-    mutable const Transform* seenParent_ = nullptr;
-    mutable std::uint64_t seenParentVersion_ = 0;
-    mutable std::uint64_t version_ = 0;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    std::uint64_t version_;
+    mutable bool changed_ = true;
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 lossyScale_{1.0f};

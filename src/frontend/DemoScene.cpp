@@ -26,7 +26,7 @@ engine::MeshRenderer& Shape(engine::Scene& scene, engine::GameObject* parent, co
                             engine::PrimitiveType type, const glm::vec3& position, const glm::vec3& size,
                             const glm::vec4& color) {
     engine::GameObject& object = scene.CreateObject(name, parent);
-    object.transform().localPosition = position;
+    object.transform().SetLocalPosition(position);
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.primitive = type;
     renderer.color = color;
@@ -107,7 +107,7 @@ void Actors(engine::Scene& scene, int monsters) {
         const float radius = 4.0f + static_cast<float>(i % 3) * 2.2f;
         engine::GameObject& monster = scene.CreateObject("Monster" + std::to_string(i));
         monster.tag = "Monster";
-        monster.transform().localPosition = {radius * std::cos(angle), 0.0f, radius * std::sin(angle)};
+        monster.transform().SetLocalPosition({radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
         monster.transform().LookAt({0.0f, 0.0f, 0.0f});
         const glm::vec4 skin =
             i % 2 == 0 ? glm::vec4(0.85f, 0.83f, 0.75f, 1.0f) : glm::vec4(0.3f, 0.6f, 0.3f, 1.0f);
@@ -123,7 +123,7 @@ void Actors(engine::Scene& scene, int monsters) {
     }
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
-    camera.transform().localPosition = {0.0f, 11.0f, -13.0f};
+    camera.transform().SetLocalPosition({0.0f, 11.0f, -13.0f});
     camera.transform().LookAt({0.0f, 0.0f, 1.0f});
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.backgroundColor = {0.03f, 0.03f, 0.05f, 1.0f};

@@ -22,7 +22,7 @@ void SmoothMouseLook::Start() {
     if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) {
         body->freezeRotation = true;
     }
-    originalRotation = transform().localRotation;
+    originalRotation = transform().LocalRotation();
 }
 
 void SmoothMouseLook::Update() {
@@ -36,16 +36,16 @@ void SmoothMouseLook::LookTo() {
     case RotationAxes::MouseXAndY:
         rotationY = v * sensitivityY;
         rotationX = h * sensitivityX;
-        transform().localRotation =
-            originalRotation * AngleAxis(rotationX, kUp) * AngleAxis(rotationY, kLeft);
+        transform().SetLocalRotation(originalRotation * AngleAxis(rotationX, kUp) *
+                                     AngleAxis(rotationY, kLeft));
         break;
     case RotationAxes::MouseX:
         rotationX = h * sensitivityX;
-        transform().localRotation = originalRotation * AngleAxis(rotationX, kUp);
+        transform().SetLocalRotation(originalRotation * AngleAxis(rotationX, kUp));
         break;
     default:
         rotationY = v * sensitivityY;
-        transform().localRotation = originalRotation * AngleAxis(rotationY, kLeft);
+        transform().SetLocalRotation(originalRotation * AngleAxis(rotationY, kLeft));
         break;
     }
 }

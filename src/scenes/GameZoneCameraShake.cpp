@@ -7,7 +7,7 @@
 #include <cmath>
 
 void GameZoneCameraShake::Start() {
-    rest_ = transform().localRotation;
+    rest_ = transform().LocalRotation();
 }
 
 void GameZoneCameraShake::Shake(float strength) {
@@ -26,5 +26,5 @@ void GameZoneCameraShake::LateUpdate() {
     // Two quick waves out of step, so the shake has no one direction.
     const glm::vec3 degrees{std::sin(time_ * 53.0f) * amount, std::sin(time_ * 41.0f + 1.3f) * amount,
                             std::sin(time_ * 37.0f + 2.1f) * amount * 0.5f};
-    transform().localRotation = rest_ * glm::quat(glm::radians(degrees));
+    transform().SetLocalRotation(rest_ * glm::quat(glm::radians(degrees)));
 }

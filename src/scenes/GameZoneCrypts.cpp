@@ -25,7 +25,7 @@ engine::BoxCollider& Block(engine::Scene& scene, engine::GameObject& parent, con
                            const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color,
                            engine::PrimitiveType shape = engine::PrimitiveType::Box) {
     engine::GameObject& block = scene.CreateObject(name, &parent);
-    block.transform().localPosition = centre;
+    block.transform().SetLocalPosition(centre);
     auto& collider = block.AddComponent<engine::BoxCollider>();
     collider.size = size;
     GameZoneLayers::Place(collider, GameZoneLayers::Walls);
@@ -68,8 +68,8 @@ void BuildPillars(engine::Scene& scene, engine::GameObject& crypt, const CryptLo
 
 void BuildLights(engine::Scene& scene, engine::GameObject& crypt, const CryptLook& look) {
     engine::GameObject& sun = scene.CreateObject("Light", &crypt);
-    sun.transform().localRotation = glm::angleAxis(glm::radians(60.0f), glm::vec3{1.0f, 0.0f, 0.0f}) *
-                                    glm::angleAxis(glm::radians(-30.0f), glm::vec3{0.0f, 1.0f, 0.0f});
+    sun.transform().SetLocalRotation(glm::angleAxis(glm::radians(60.0f), glm::vec3{1.0f, 0.0f, 0.0f}) *
+                                     glm::angleAxis(glm::radians(-30.0f), glm::vec3{0.0f, 1.0f, 0.0f}));
     auto& light = sun.AddComponent<engine::Light>();
     light.color = look.light;
     light.intensity = look.lightIntensity * 0.6f;
@@ -77,7 +77,7 @@ void BuildLights(engine::Scene& scene, engine::GameObject& crypt, const CryptLoo
     const std::vector<glm::vec3> torches{{-c, 2.5f, c}, {c, 2.5f, c}, {-c, 2.5f, -c}, {c, 2.5f, -c}};
     for (std::size_t i = 0; i < torches.size(); ++i) {
         engine::GameObject& torch = scene.CreateObject("Torch" + std::to_string(i), &crypt);
-        torch.transform().localPosition = torches[i];
+        torch.transform().SetLocalPosition(torches[i]);
         auto& point = torch.AddComponent<engine::Light>();
         point.type = engine::Light::Type::Point;
         point.color = look.light;
@@ -126,7 +126,7 @@ engine::GameObject& BuildSpawnGroup(GameZoneParts& parts, int crypt, int level, 
             continue;
         }
         engine::GameObject& point = parts.scene.CreateObject("Spawn" + std::to_string(i), &group);
-        point.transform().localPosition = positions[i];
+        point.transform().SetLocalPosition(positions[i]);
         auto& spawner = point.AddComponent<spawnerManager>();
         spawner.MonstersToSpawn = SpawnList(parts, kinds);
         spawner.spawnDelay = rhythm.spawnDelays[i];

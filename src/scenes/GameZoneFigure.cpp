@@ -236,7 +236,7 @@ struct FigureBuilder {
             holder = &pose.JointObject(parent);
         }
         engine::GameObject& object = scene.CreateObject(JointName(joint), holder);
-        object.transform().localPosition = at * plan.scale;
+        object.transform().SetLocalPosition(at * plan.scale);
         pose.joints[static_cast<std::size_t>(joint)] = &object.transform();
         return object;
     }
@@ -260,7 +260,7 @@ struct FigureBuilder {
     void Build(engine::GameObject& root, float rootHeight) {
         const glm::vec3 t = plan.torso;
         engine::GameObject& body = AddJoint(J::Body, J::Body, {0.0f, 0.0f, 0.0f}, &root);
-        body.transform().localPosition = {0.0f, -rootHeight, 0.0f};
+        body.transform().SetLocalPosition({0.0f, -rootHeight, 0.0f});
         AddJoint(J::Hips, J::Body, {0.0f, plan.legLength, 0.0f});
         AddJoint(J::Torso, J::Hips, {0.0f, 0.0f, 0.0f});
         AddJoint(J::Head, J::Torso, {0.0f, t.y, 0.0f});
@@ -292,7 +292,7 @@ struct FigureBuilder {
 
     void AddShadow(engine::GameObject& root, float rootHeight) {
         engine::GameObject& shadow = scene.CreateObject("Shadow", &root);
-        shadow.transform().localPosition = {0.0f, 0.02f - rootHeight, 0.0f};
+        shadow.transform().SetLocalPosition({0.0f, 0.02f - rootHeight, 0.0f});
         auto& renderer = shadow.AddComponent<engine::MeshRenderer>();
         renderer.primitive = P::Cylinder;
         renderer.color = ShadowColor;

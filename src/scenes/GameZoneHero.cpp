@@ -67,7 +67,7 @@ void BuildSpell(engine::Scene& scene, engine::GameObject& hero) {
     look.sensitivityY = AimSensitivityY;
 
     engine::GameObject& spell = scene.CreateObject("Spell", &pivot);
-    spell.transform().localPosition = SpellRest;
+    spell.transform().SetLocalPosition(SpellRest);
     auto& volume = spell.AddComponent<engine::SphereCollider>();
     volume.isTrigger = true;
     volume.radius = SpellRadius;
@@ -85,7 +85,7 @@ void BuildSpell(engine::Scene& scene, engine::GameObject& hero) {
 void BuildGameZoneHero(GameZoneParts& parts) {
     engine::GameObject& hero = parts.scene.CreateObject("Hero");
     hero.tag = "Player";
-    hero.transform().localPosition = HeroStart;
+    hero.transform().SetLocalPosition(HeroStart);
     auto& body = hero.AddComponent<engine::CharacterController>();
     body.radius = HeroRadius;
     body.height = HeroHeight;
@@ -107,9 +107,9 @@ void BuildGameZoneCamera(GameZoneParts& parts) {
     engine::GameObject& camera = parts.scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
     const glm::vec3 heroAt = HeroStart;
-    camera.transform().localPosition = {heroAt.x - 1.0f, CameraHeight, heroAt.z - 11.5f};
-    camera.transform().localRotation =
-        glm::angleAxis(glm::radians(CameraPitchDegrees), glm::vec3{1.0f, 0.0f, 0.0f});
+    camera.transform().SetLocalPosition({heroAt.x - 1.0f, CameraHeight, heroAt.z - 11.5f});
+    camera.transform().SetLocalRotation(
+        glm::angleAxis(glm::radians(CameraPitchDegrees), glm::vec3{1.0f, 0.0f, 0.0f}));
     camera.AddComponent<engine::Camera>().fieldOfView = CameraFieldOfView;
     camera.AddComponent<cameraMovement>().toFollow = parts.hero;
     parts.camera = &camera;

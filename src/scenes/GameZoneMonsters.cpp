@@ -68,8 +68,8 @@ engine::GameObject* BuildMonster(engine::Scene& scene, engine::GameObject& paren
     GameZoneLayers::Place(reach, GameZoneLayers::MonsterReach);
 
     engine::GameObject& bar = scene.CreateObject("HealthBar", &monster);
-    bar.transform().localPosition = {0.0f, look.size.y - BodyCentreY + 0.45f, 0.0f};
-    bar.transform().localScale = {MonsterBarWidth, 0.12f, 1.0f};
+    bar.transform().SetLocalPosition({0.0f, look.size.y - BodyCentreY + 0.45f, 0.0f});
+    bar.transform().SetLocalScale({MonsterBarWidth, 0.12f, 1.0f});
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.fillColor = HealthColor;
     bar.AddComponent<BillBoard>();

@@ -61,11 +61,11 @@ void GameZonePose::Start() {
     monster = gameObject().GetComponent<MonsterManager>();
     for (std::size_t i = 0; i < JointCount; ++i) {
         if (joints[i] != nullptr) {
-            rest[i] = joints[i]->localRotation;
+            rest[i] = joints[i]->LocalRotation();
         }
     }
     if (joints[Index(Joint::Body)] != nullptr) {
-        bodyRest = joints[Index(Joint::Body)]->localPosition;
+        bodyRest = joints[Index(Joint::Body)]->LocalPosition();
     }
     lastPosition = transform().Position();
     lastHealth = Health();
@@ -198,10 +198,10 @@ void GameZonePose::Apply(const Angles& angles) {
         if (joints[i] == nullptr) {
             continue;
         }
-        joints[i]->localRotation = rest[i] * glm::quat(glm::radians(angles.degrees[i]));
+        joints[i]->SetLocalRotation(rest[i] * glm::quat(glm::radians(angles.degrees[i])));
     }
     if (engine::Transform* body = joints[Index(Joint::Body)]) {
-        body->localPosition = bodyRest + angles.bodyShift;
+        body->SetLocalPosition(bodyRest + angles.bodyShift);
     }
 }
 

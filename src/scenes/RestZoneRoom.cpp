@@ -32,8 +32,8 @@ struct Prop {
 
 engine::GameObject& MakeProp(engine::Scene& scene, engine::GameObject* parent, const Prop& prop) {
     engine::GameObject& object = scene.CreateObject(prop.name, parent);
-    object.transform().localPosition = prop.position;
-    object.transform().localScale = prop.scale;
+    object.transform().SetLocalPosition(prop.position);
+    object.transform().SetLocalScale(prop.scale);
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.primitive = prop.primitive;
     renderer.color = prop.color;
@@ -57,7 +57,7 @@ engine::GameObject& MakeStation(engine::Scene& scene, const char* name, const gl
                                 const glm::vec3& colliderCenter, const glm::vec3& colliderSize,
                                 std::initializer_list<Prop> props) {
     engine::GameObject& root = scene.CreateObject(name);
-    root.transform().localPosition = position;
+    root.transform().SetLocalPosition(position);
     root.AddComponent<Station>();
     auto& collider = root.AddComponent<engine::BoxCollider>();
     collider.center = colliderCenter;
@@ -126,13 +126,13 @@ void BuildWalls(engine::Scene& scene) {
 
 void BuildLights(engine::Scene& scene) {
     engine::GameObject& sun = scene.CreateObject("KeyLight");
-    sun.transform().localPosition = {0.0f, 4.0f, -3.0f};
+    sun.transform().SetLocalPosition({0.0f, 4.0f, -3.0f});
     sun.transform().LookAt({0.0f, 0.0f, 2.5f});
     auto& key = sun.AddComponent<engine::Light>();
     key.color = {1.0f, 0.92f, 0.8f};
     key.intensity = 0.9f;
     engine::GameObject& torch = scene.CreateObject("TorchLight");
-    torch.transform().localPosition = {0.0f, 2.8f, RoomDepth - 0.8f};
+    torch.transform().SetLocalPosition({0.0f, 2.8f, RoomDepth - 0.8f});
     auto& point = torch.AddComponent<engine::Light>();
     point.type = engine::Light::Type::Point;
     point.color = {1.0f, 0.6f, 0.3f};
@@ -221,7 +221,7 @@ void BuildChest(RestZoneParts& parts) {
     const glm::vec4 wood{0.45f, 0.28f, 0.12f, 1.0f};
     const glm::vec4 iron{0.55f, 0.52f, 0.45f, 1.0f};
     engine::GameObject& chest = parts.scene.CreateObject("Chest");
-    chest.transform().localPosition = ChestPosition;
+    chest.transform().SetLocalPosition(ChestPosition);
     parts.chest = &chest.AddComponent<chestLoot>();
     chest.AddComponent<engine::Animator>().controller = controller;
     auto& collider = chest.AddComponent<engine::BoxCollider>();
@@ -242,7 +242,7 @@ void BuildChest(RestZoneParts& parts) {
         ->emissive = 0.6f;
     // The lid turns about its back edge: the object sits on the hinge, its box reaches forward.
     engine::GameObject& hinge = parts.scene.CreateObject("Lid", &chest);
-    hinge.transform().localPosition = {0.0f, 0.5f, 0.3f};
+    hinge.transform().SetLocalPosition({0.0f, 0.5f, 0.3f});
     auto& lidMesh = hinge.AddComponent<engine::MeshRenderer>();
     lidMesh.primitive = engine::PrimitiveType::Box;
     lidMesh.color = {0.55f, 0.34f, 0.15f, 1.0f};
@@ -272,8 +272,8 @@ void BuildCamera(RestZoneParts& parts) {
 
     engine::GameObject& camera = parts.scene.CreateObject("MainCamera");
     camera.tag = "MainCamera";
-    camera.transform().localPosition = NormalView.position;
-    camera.transform().localRotation = Facing(NormalView);
+    camera.transform().SetLocalPosition(NormalView.position);
+    camera.transform().SetLocalRotation(Facing(NormalView));
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.backgroundColor = {0.05f, 0.04f, 0.07f, 1.0f};
     camera.AddComponent<engine::Animator>().controller = controller;

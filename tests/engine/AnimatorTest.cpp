@@ -197,16 +197,16 @@ TEST_F(AnimatorTest, KeyFramesMoveTheObjectOrAChild) {
     Tick();
     animator->SetTrigger("Open");
     Tick(0.5f);
-    EXPECT_NEAR(glm::degrees(glm::angle(child.transform().localRotation)), 45.0f, 0.01f);
+    EXPECT_NEAR(glm::degrees(glm::angle(child.transform().LocalRotation())), 45.0f, 0.01f);
     Tick(1.0f);
-    EXPECT_NEAR(glm::degrees(glm::angle(child.transform().localRotation)), 90.0f, 0.01f);
+    EXPECT_NEAR(glm::degrees(glm::angle(child.transform().LocalRotation())), 90.0f, 0.01f);
 
-    monster.transform().localPosition = {4, 1, 0};
+    monster.transform().SetLocalPosition({4, 1, 0});
     animator->SetTrigger("Return");
     Tick(1.0f);
-    EXPECT_NEAR(glm::distance(monster.transform().localPosition, glm::vec3(2, 3, -5)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(monster.transform().LocalPosition(), glm::vec3(2, 3, -5)), 0.0f, 1e-4f);
     Tick(5.0f);
-    EXPECT_NEAR(glm::distance(monster.transform().localPosition, glm::vec3(0, 5, -10)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(monster.transform().LocalPosition(), glm::vec3(0, 5, -10)), 0.0f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, InactiveAnimatorDoesNotAdvance) {

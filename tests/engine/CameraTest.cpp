@@ -20,7 +20,7 @@ protected:
             spare.SetActive(false);
             GameObject& main = s.CreateObject("main");
             main.tag = "MainCamera";
-            main.transform().localPosition = {-1, 8, -11.5f};
+            main.transform().SetLocalPosition({-1, 8, -11.5f});
             main.transform().LookAt({0, 0, 0});
             camera = &main.AddComponent<Camera>();
         });
@@ -62,7 +62,7 @@ TEST_F(CameraTest, ViewMatrixPutsTheLookedAtPointStraightAheadAlongMinusZ) {
 
 TEST_F(CameraTest, LookAtAndForwardFollowTheYawConvention) {
     Transform& t = camera->transform();
-    t.localPosition = {0, 0, 0};
+    t.SetLocalPosition({0, 0, 0});
     t.LookAt({1, 0, 0});
     EXPECT_NEAR(glm::distance(t.Forward(), glm::vec3(1, 0, 0)), 0.0f, 1e-5f);
     const glm::quat yaw = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));

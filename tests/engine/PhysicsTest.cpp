@@ -26,7 +26,7 @@ Collider& AddShape(GameObject& object, Shape shape) {
     case Shape::Box:
         return object.AddComponent<BoxCollider>(); // 1 x 1 x 1
     case Shape::TurnedBox:
-        object.transform().localRotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+        object.transform().SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
         return object.AddComponent<BoxCollider>();
     }
     return object.AddComponent<SphereCollider>();
@@ -52,17 +52,17 @@ TEST_P(ContactPairs, BeginWhileOverlappingAndEndOnce) {
         GameObject& body = s.CreateObject("body");
         AddShape(body, c.b);
         body.AddComponent<Journal>("b", log);
-        body.transform().localPosition = {c.separateGap, 0, 0};
+        body.transform().SetLocalPosition({c.separateGap, 0, 0});
     });
     Scene& scene = *SceneManager::Current();
     GameObject& body = *scene.Find("body");
     Tick();
     EXPECT_EQ(CountOf(*log, "t.Enter"), 0);
-    body.transform().localPosition = {c.touchingGap, 0, 0};
+    body.transform().SetLocalPosition({c.touchingGap, 0, 0});
     Tick(0.1f, 3);
     EXPECT_EQ(CountOf(*log, "t.Enter"), 1);
     EXPECT_EQ(CountOf(*log, "b.Enter"), 1);
-    body.transform().localPosition = {c.separateGap, 0, 0};
+    body.transform().SetLocalPosition({c.separateGap, 0, 0});
     Tick(0.1f, 2);
     EXPECT_EQ(CountOf(*log, "t.Exit"), 1);
     EXPECT_EQ(CountOf(*log, "b.Exit"), 1);
@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, ManyCollidersFindTheSameContacts) {
     Load("Crowd", [&](Scene& s) {
         for (int i = 0; i < 150; ++i) {
             GameObject& post = s.CreateObject("post");
-            post.transform().localPosition = {2.0f * i, 0, (i % 3) * 0.1f};
+            post.transform().SetLocalPosition({2.0f * i, 0, (i % 3) * 0.1f});
             post.AddComponent<SphereCollider>();
         }
         GameObject& probe = s.CreateObject("probe");
@@ -131,7 +131,7 @@ TEST_F(PhysicsTest, ManyCollidersFindTheSameContacts) {
     });
     GameObject& probe = *SceneManager::Current()->Find("probe");
     for (float x : {101.0f, 100.0f, 57.0f}) { // between two posts, on one, between two again
-        probe.transform().localPosition = {x, 0, 0};
+        probe.transform().SetLocalPosition({x, 0, 0});
         Tick();
     }
     EXPECT_EQ(CountOf(*log, "probe.Enter"), 2 + 0 + 2);
@@ -208,7 +208,7 @@ TEST_F(PhysicsTest, ACrowdOnOneSpotFindsEveryPairOnceInCreationOrder) {
             body.AddComponent<SphereCollider>().layer = 2;
         }
         GameObject& late = s.CreateObject("late");
-        late.transform().localPosition = {-50.0f, 0, 0};
+        late.transform().SetLocalPosition({-50.0f, 0, 0});
         late.AddComponent<SphereCollider>().layer = 2;
         for (int i = 0; i < Count; ++i) {
             GameObject& reach = s.CreateObject("reach" + std::to_string(i));
@@ -231,10 +231,10 @@ TEST_F(PhysicsTest, ACrowdOnOneSpotFindsEveryPairOnceInCreationOrder) {
     heard.clear();
     // The odd ones leave, one reach follows one of them and the late body arrives, all in one frame.
     for (int i = 1; i < Count; i += 2) {
-        scene.Find("body" + std::to_string(i))->transform().localPosition = {100.0f + i, 0, 0};
+        scene.Find("body" + std::to_string(i))->transform().SetLocalPosition({100.0f + i, 0, 0});
     }
-    scene.Find("reach1")->transform().localPosition = {101.0f, 0, 0};
-    scene.Find("late")->transform().localPosition = {0, 0, 0};
+    scene.Find("reach1")->transform().SetLocalPosition({101.0f, 0, 0});
+    scene.Find("late")->transform().SetLocalPosition({0, 0, 0});
     Tick();
     EXPECT_EQ(scene.Physics().ContactCount(), static_cast<std::size_t>((Count / 2 + 1) * (Count - 1) + 1));
     ASSERT_EQ(heard.size(), static_cast<std::size_t>(Count / 2 + 1));
@@ -250,15 +250,16 @@ TEST_F(PhysicsTest, ALatticeOfTriggersMeetsOnlyItsNeighbours) {
     Load("Lattice", [&](Scene& s) {
         for (int i = 0; i < Side * Side; ++i) {
             GameObject& post = s.CreateObject("post");
-            post.transform().localPosition = {static_cast<float>(i % Side), 0, static_cast<float>(i / Side)};
+            post.transform().SetLocalPosition(
+                {static_cast<float>(i % Side), 0, static_cast<float>(i / Side)});
             auto& volume = post.AddComponent<SphereCollider>();
             volume.radius = 0.3f;
             volume.layer = 2;
         }
         for (int i = 0; i < (Side - 1) * (Side - 1); ++i) {
             GameObject& probe = s.CreateObject("probe");
-            probe.transform().localPosition = {static_cast<float>(i % (Side - 1)) + 0.5f, 0,
-                                               static_cast<float>(i / (Side - 1)) + 0.5f};
+            probe.transform().SetLocalPosition(
+                {static_cast<float>(i % (Side - 1)) + 0.5f, 0, static_cast<float>(i / (Side - 1)) + 0.5f});
             auto& volume = probe.AddComponent<SphereCollider>();
             volume.isTrigger = true;
             volume.radius = 0.45f;
@@ -292,13 +293,13 @@ TEST_F(PhysicsTest, RemovedOrDeactivatedColliderEndsItsPairs) {
 
 TEST_F(PhysicsTest, RaycastFindsTheNearestColliderAndSkipsTriggersWhenAsked) {
     Load("Ray", [](Scene& s) {
-        s.CreateObject("near").transform().localPosition = {0, 0, 5};
+        s.CreateObject("near").transform().SetLocalPosition({0, 0, 5});
         s.Find("near")->AddComponent<SphereCollider>().isTrigger = true;
         GameObject& far = s.CreateObject("far");
-        far.transform().localPosition = {0, 0, 10};
+        far.transform().SetLocalPosition({0, 0, 10});
         far.AddComponent<BoxCollider>();
         GameObject& capsule = s.CreateObject("capsule");
-        capsule.transform().localPosition = {3, 0, 0};
+        capsule.transform().SetLocalPosition({3, 0, 0});
         capsule.AddComponent<CapsuleCollider>();
     });
     Scene& scene = *SceneManager::Current();
@@ -330,7 +331,7 @@ TEST_F(PhysicsTest, TapThroughTheCameraReachesTheNearestStation) {
                                              {"back", glm::vec3(0, 0, 12)},
                                              {"side", glm::vec3(4, 0, 6)}}) {
             GameObject& station = s.CreateObject(name);
-            station.transform().localPosition = position;
+            station.transform().SetLocalPosition(position);
             station.AddComponent<BoxCollider>();
             station.AddComponent<Journal>(name, log);
         }
@@ -351,13 +352,13 @@ TEST_F(PhysicsTest, TapThroughTheCameraReachesTheNearestStation) {
 TEST_F(PhysicsTest, CharacterFallsOntoTheFloorAndStopsAtAWall) {
     Load("Crypt", [](Scene& s) {
         GameObject& floor = s.CreateObject("floor");
-        floor.transform().localPosition = {0, -0.5f, 0};
+        floor.transform().SetLocalPosition({0, -0.5f, 0});
         floor.AddComponent<BoxCollider>().size = {40, 1, 40};
         GameObject& wall = s.CreateObject("wall");
-        wall.transform().localPosition = {5, 1, 0};
+        wall.transform().SetLocalPosition({5, 1, 0});
         wall.AddComponent<BoxCollider>().size = {1, 4, 10};
         GameObject& hero = s.CreateObject("hero");
-        hero.transform().localPosition = {0, 3, 0};
+        hero.transform().SetLocalPosition({0, 3, 0});
         hero.AddComponent<CharacterController>();
     });
     auto& hero = *SceneManager::Current()->FindObjectOfType<CharacterController>();
@@ -386,7 +387,7 @@ TEST_F(PhysicsTest, SolidOnTheCharactersOwnChildIsPushedAgainstEveryStep) {
         hero.AddComponent<CharacterController>();
         // Overlaps the body by 0.1 and moves with it, so every push-out step meets it again.
         GameObject& shield = s.CreateObject("shield", &hero);
-        shield.transform().localPosition = {0.9f, 0, 0};
+        shield.transform().SetLocalPosition({0.9f, 0, 0});
         shield.AddComponent<BoxCollider>();
     });
     auto& hero = *SceneManager::Current()->FindObjectOfType<CharacterController>();

@@ -164,7 +164,7 @@ TEST_F(LifecycleTest, TemplateBuildsFreshCopiesAndAwakesThemWhole) {
         s.CreateObject("healthBar", &body).AddComponent<Journal>("bar", log);
         return &body;
     });
-    Load("Spawn", [](Scene& s) { s.CreateObject("spawnPoint").transform().localPosition = {3, 0, 4}; });
+    Load("Spawn", [](Scene& s) { s.CreateObject("spawnPoint").transform().SetLocalPosition({3, 0, 4}); });
     Scene& scene = *SceneManager::Current();
     GameObject& point = *scene.Find("spawnPoint");
     GameObject* first = scene.Instantiate(monster, point);

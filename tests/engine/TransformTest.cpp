@@ -18,13 +18,13 @@ glm::mat4 MatrixFromRoot(const Transform& t) {
 
 glm::quat RotationFromRoot(const Transform& t) {
     const Transform* parent = t.Parent();
-    return parent != nullptr ? RotationFromRoot(*parent) * t.localRotation : t.localRotation;
+    return parent != nullptr ? RotationFromRoot(*parent) * t.LocalRotation() : t.LocalRotation();
 }
 
 glm::vec3 PositionFromRoot(const Transform& t) {
     const Transform* parent = t.Parent();
-    return parent != nullptr ? glm::vec3(MatrixFromRoot(*parent) * glm::vec4(t.localPosition, 1.0f))
-                             : t.localPosition;
+    return parent != nullptr ? glm::vec3(MatrixFromRoot(*parent) * glm::vec4(t.LocalPosition(), 1.0f))
+                             : t.LocalPosition();
 }
 
 template <typename T> bool SameBits(const T& a, const T& b) {
@@ -54,12 +54,12 @@ TEST_P(TransformChanges, KeptWorldValuesFollowEveryChangeAboveOrHere) {
         h.leaf = &s.CreateObject("leaf", h.middle);
         h.other = &s.CreateObject("other");
     });
-    h.root->transform().localPosition = {1.0f, 2.0f, 3.0f};
-    h.middle->transform().localRotation = glm::angleAxis(0.5f, glm::vec3(0, 1, 0));
-    h.middle->transform().localPosition = {0.0f, 1.0f, 0.0f};
-    h.leaf->transform().localPosition = {0.0f, 0.0f, 2.0f};
-    h.other->transform().localPosition = {-4.0f, 0.0f, 0.0f};
-    h.other->transform().localRotation = glm::angleAxis(-1.0f, glm::vec3(1, 0, 0));
+    h.root->transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    h.middle->transform().SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0)));
+    h.middle->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    h.leaf->transform().SetLocalPosition({0.0f, 0.0f, 2.0f});
+    h.other->transform().SetLocalPosition({-4.0f, 0.0f, 0.0f});
+    h.other->transform().SetLocalRotation(glm::angleAxis(-1.0f, glm::vec3(1, 0, 0)));
     for (GameObject* object : {h.root, h.middle, h.leaf, h.other}) {
         (void)object->transform().WorldMatrix();
         (void)object->transform().Position();
@@ -83,25 +83,36 @@ TEST_P(TransformChanges, KeptWorldValuesFollowEveryChangeAboveOrHere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, TransformChanges,
-    ::testing::Values(
-        ChangeCase{"RootMovesByAField", [](Hierarchy& h) { h.root->transform().localPosition.x += 2.0f; }},
-        ChangeCase{"RootScales",
-                   [](Hierarchy& h) {
-                       h.root->transform().localScale = {2.0f, 1.0f, 0.5f};
-                   }},
-        ChangeCase{"MiddleTurns",
-                   [](Hierarchy& h) {
-                       h.middle->transform().localRotation = glm::angleAxis(1.5f, glm::vec3(0, 0, 1));
-                   }},
-        ChangeCase{"LeafMovesInTheWorld",
-                   [](Hierarchy& h) {
-                       h.leaf->transform().SetPosition({5, 6, 7});
-                   }},
-        ChangeCase{"ZeroTurnsNegative", [](Hierarchy& h) { h.leaf->transform().localPosition.x = -0.0f; }},
-        ChangeCase{"LeafMovesToAnotherParent", [](Hierarchy& h) { h.leaf->SetParent(h.other); }},
-        ChangeCase{"MiddleMovesKeepingItsWorldPlace",
-                   [](Hierarchy& h) { h.middle->SetParent(h.other, true); }},
-        ChangeCase{"LeafBecomesARoot", [](Hierarchy& h) { h.leaf->SetParent(nullptr); }}),
+    ::testing::Values(ChangeCase{"RootMovesByAField",
+                                 [](Hierarchy& h) {
+                                     glm::vec3 at = h.root->transform().LocalPosition();
+                                     at.x += 2.0f;
+                                     h.root->transform().SetLocalPosition(at);
+                                 }},
+                      ChangeCase{"RootScales",
+                                 [](Hierarchy& h) {
+                                     h.root->transform().SetLocalScale({2.0f, 1.0f, 0.5f});
+                                 }},
+                      ChangeCase{"MiddleTurns",
+                                 [](Hierarchy& h) {
+                                     h.middle->transform().SetLocalRotation(
+                                         glm::angleAxis(1.5f, glm::vec3(0, 0, 1)));
+                                 }},
+                      ChangeCase{"LeafMovesInTheWorld",
+                                 [](Hierarchy& h) {
+                                     h.leaf->transform().SetPosition({5, 6, 7});
+                                 }},
+                      ChangeCase{"ZeroTurnsNegative",
+                                 [](Hierarchy& h) {
+                                     glm::vec3 at = h.leaf->transform().LocalPosition();
+                                     at.x = -0.0f;
+                                     h.leaf->transform().SetLocalPosition(at);
+                                 }},
+                      ChangeCase{"LeafMovesToAnotherParent",
+                                 [](Hierarchy& h) { h.leaf->SetParent(h.other); }},
+                      ChangeCase{"MiddleMovesKeepingItsWorldPlace",
+                                 [](Hierarchy& h) { h.middle->SetParent(h.other, true); }},
+                      ChangeCase{"LeafBecomesARoot", [](Hierarchy& h) { h.leaf->SetParent(nullptr); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TransformTest : public EngineFixture {};
@@ -110,7 +121,7 @@ TEST_F(TransformTest, UnchangedHierarchyKeepsItsVersion) {
     GameObject* leaf = nullptr;
     Load("Still", [&](Scene& s) { leaf = &s.CreateObject("leaf", &s.CreateObject("root")); });
     const std::uint64_t version = leaf->transform().WorldVersion();
-    leaf->transform().localPosition = leaf->transform().localPosition;
+    leaf->transform().SetLocalPosition(leaf->transform().LocalPosition());
     Tick();
     EXPECT_EQ(leaf->transform().WorldVersion(), version);
 }
@@ -124,11 +135,11 @@ TEST_F(TransformTest, ColliderShapeFollowsItsParentAndItsOwnFields) {
     });
     reach->center = {0.0f, 1.0f, 0.0f};
     EXPECT_EQ(reach->WorldShape().center, glm::vec3(0.0f, 1.0f, 0.0f));
-    body->transform().localPosition = {3.0f, 0.0f, 0.0f};
+    body->transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
     EXPECT_EQ(reach->WorldShape().center, glm::vec3(3.0f, 1.0f, 0.0f));
     reach->radius = 2.0f;
     EXPECT_EQ(reach->WorldShape().radius, 2.0f);
-    body->transform().localScale = glm::vec3(3.0f);
+    body->transform().SetLocalScale(glm::vec3(3.0f));
     EXPECT_EQ(reach->WorldShape().radius, 6.0f);
     EXPECT_EQ(reach->WorldShape().center, glm::vec3(3.0f, 3.0f, 0.0f));
     reach->gameObject().SetParent(nullptr);

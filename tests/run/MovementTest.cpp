@@ -61,20 +61,20 @@ TEST_F(MovementTest, FullDeflectionFacesTheStickAndRunsAtTheScenesSpeed) {
 
 TEST_F(MovementTest, TheLookStickLeansFromTheStartRotationAndReturns) {
     auto& object = Current().CreateObject("Looker");
-    object.transform().localRotation = glm::angleAxis(glm::radians(30.0f), glm::vec3{0, 1, 0});
+    object.transform().SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3{0, 1, 0}));
     auto& look = object.AddComponent<SmoothMouseLook>();
     auto& stick = Object("LookJoystick").GetComponent<engine::Joystick>()[0];
     look.joystick = &stick;
     Advance(1.0f / 60.0f);
-    const glm::quat original = object.transform().localRotation;
+    const glm::quat original = object.transform().LocalRotation();
     stick.SetAxes(1.0f, 1.0f);
     Advance(1.0f / 60.0f);
     const glm::quat expected = original * glm::angleAxis(glm::radians(5.0f), glm::vec3{0, 1, 0}) *
                                glm::angleAxis(glm::radians(5.0f), glm::vec3{-1, 0, 0});
-    EXPECT_GT(std::abs(glm::dot(object.transform().localRotation, expected)), 0.99999f);
+    EXPECT_GT(std::abs(glm::dot(object.transform().LocalRotation(), expected)), 0.99999f);
     stick.SetAxes(0.0f, 0.0f);
     Advance(1.0f / 60.0f);
-    EXPECT_GT(std::abs(glm::dot(object.transform().localRotation, original)), 0.99999f);
+    EXPECT_GT(std::abs(glm::dot(object.transform().LocalRotation(), original)), 0.99999f);
 }
 
 TEST_F(MovementTest, SingleAxisLookModesTurnOnlyTheirOwnAxisAndFreezeABodysRotation) {
@@ -92,18 +92,18 @@ TEST_F(MovementTest, SingleAxisLookModesTurnOnlyTheirOwnAxisAndFreezeABodysRotat
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto& object = Current().CreateObject("Looker");
-        object.transform().localRotation = glm::angleAxis(glm::radians(30.0f), glm::vec3{0, 1, 0});
+        object.transform().SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3{0, 1, 0}));
         auto& body = object.AddComponent<engine::Rigidbody>();
         auto& look = object.AddComponent<SmoothMouseLook>();
         look.axes = static_cast<SmoothMouseLook::RotationAxes>(c.axes);
         look.joystick = &stick;
         Advance(1.0f / 60.0f);
         EXPECT_TRUE(body.freezeRotation);
-        const glm::quat original = object.transform().localRotation;
+        const glm::quat original = object.transform().LocalRotation();
         stick.SetAxes(1.0f, 1.0f);
         Advance(1.0f / 60.0f);
         const glm::quat expected = original * glm::angleAxis(glm::radians(c.degrees), c.axis);
-        EXPECT_GT(std::abs(glm::dot(object.transform().localRotation, expected)), 0.99999f);
+        EXPECT_GT(std::abs(glm::dot(object.transform().LocalRotation(), expected)), 0.99999f);
         stick.SetAxes(0.0f, 0.0f);
         Current().Destroy(object);
         Advance(1.0f / 60.0f);
