@@ -31,6 +31,10 @@ public:
     // A slowing hit lasts this long and never takes the walk below this share of its speed.
     float slowSeconds = 2.0f;
     float slowestSpeedShare = 0.4f;
+    // Its body's radius, and the gap it keeps from other monsters while walking (0: none), so a crowd
+    // spreads around the hero instead of stacking on one spot.
+    float bodyRadius = 0.4f;
+    float crowdSpacing = 0.0f;
 
     void Start() override;
     void Update() override;
@@ -45,6 +49,7 @@ public:
     void GenerateLoot();
     void DoDamage();
 
+    bool IsAlive() const { return enemy && enemy->CurrentHealth > 0; }
     // The slowing share currently applied to its walk (0 when none).
     float CurrentSlow() const { return slow; }
 

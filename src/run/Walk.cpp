@@ -1,13 +1,17 @@
 #include "run/Walk.h"
 
 #include "engine/Animator.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "engine/Rigidbody.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "model/GameManager.h"
 #include "run/MonsterManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 using Assets::Scriptts::Models::GameManager;
@@ -24,7 +28,45 @@ glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float m
     return current + toTarget / distance * maxDistance;
 }
 
+// The widest monster body a neighbour can have, for the search around a walker.
+constexpr float WidestNeighbour = 0.8f;
+
 } // namespace
+
+glm::vec3 Walk::Separation(const glm::vec3& at, float most) const {
+    const float reach = manager->bodyRadius + WidestNeighbour + manager->crowdSpacing;
+    glm::vec3 push{0.0f};
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(at, reach, false)) {
+        engine::GameObject& other = collider->gameObject();
+        if (&other == &manager->gameObject() || !other.CompareTag("Monster")) {
+            continue;
+        }
+        const auto* neighbour = other.GetComponent<MonsterManager>();
+        if (neighbour == nullptr || !neighbour->IsAlive()) {
+            continue;
+        }
+        glm::vec3 away = at - other.transform().Position();
+        away.y = 0.0f;
+        const float wanted = manager->bodyRadius + neighbour->bodyRadius + manager->crowdSpacing;
+        const float distance = glm::length(away);
+        if (distance >= wanted) {
+            continue;
+        }
+        if (distance < 1e-4f) {
+            // Two spawned on one spot: the later one steps aside along its own fixed direction.
+            if (manager->gameObject().Id() < other.Id()) {
+                continue;
+            }
+            const float angle = static_cast<float>(manager->gameObject().Id() % 16) * 0.3927f;
+            away = {std::cos(angle), 0.0f, std::sin(angle)};
+        } else {
+            away /= distance;
+        }
+        push += away * (wanted - distance);
+    }
+    const float length = glm::length(push);
+    return length > most ? push / length * most : push;
+}
 
 void Walk::OnStateEnter(engine::Animator& animator) {
     manager = animator.gameObject().GetComponent<MonsterManager>();
@@ -42,6 +84,10 @@ void Walk::OnStateUpdate(engine::Animator& animator) {
     const glm::vec3 heroPosition = hero->transform().Position();
     manager->transform().LookAt(heroPosition);
     target = {heroPosition.x, rb->Position().y, heroPosition.z};
-    newPos = MoveTowards(rb->Position(), target, manager->speedMovement * engine::Time::DeltaTime());
+    const float step = manager->speedMovement * engine::Time::DeltaTime();
+    newPos = MoveTowards(rb->Position(), target, step);
+    if (manager->crowdSpacing > 0.0f) {
+        newPos += Separation(rb->Position(), std::max(step, 0.01f) * 1.2f);
+    }
     rb->MovePosition(newPos);
 }

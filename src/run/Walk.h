@@ -10,7 +10,8 @@ class Rigidbody;
 
 class MonsterManager;
 
-// On a monster's walk state: turns it to the hero and walks it there at its own height.
+// On a monster's walk state: turns it to the hero and walks it there at its own height, keeping a little
+// apart from the other monsters.
 class Walk : public engine::StateMachineBehaviour {
 public:
     MonsterManager* manager = nullptr;
@@ -20,4 +21,8 @@ public:
 
     void OnStateEnter(engine::Animator& animator) override;
     void OnStateUpdate(engine::Animator& animator) override;
+
+private:
+    // The step that moves it out of the other live monsters it stands too close to, at most `most` long.
+    glm::vec3 Separation(const glm::vec3& at, float most) const;
 };

@@ -1,5 +1,6 @@
 #include "scenes/GameZoneCameraShake.h"
 
+#include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -19,6 +20,9 @@ void GameZoneCameraShake::Shake(float strength) {
 }
 
 void GameZoneCameraShake::LateUpdate() {
+    if (!engine::Application::Presented()) {
+        return;
+    }
     const float dt = engine::Time::DeltaTime();
     time_ += dt;
     left_ = std::max(0.0f, left_ - dt);

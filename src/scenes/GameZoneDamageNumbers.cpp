@@ -1,5 +1,6 @@
 #include "scenes/GameZoneDamageNumbers.h"
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -52,6 +53,9 @@ void GameZoneDamageNumbers::Place(std::size_t index) {
 }
 
 void GameZoneDamageNumbers::LateUpdate() {
+    if (!engine::Application::Presented()) {
+        return;
+    }
     const float dt = engine::Time::DeltaTime();
     for (std::size_t i = 0; i < Count; ++i) {
         Number& number = numbers_[i];

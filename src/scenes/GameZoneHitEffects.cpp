@@ -1,5 +1,6 @@
 #include "scenes/GameZoneHitEffects.h"
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Particles.h"
 #include "engine/Transform.h"
@@ -59,6 +60,9 @@ void GameZoneHitEffects::Burst(const glm::vec3& at, const glm::vec4& color, int 
 }
 
 void GameZoneHitEffects::Show(const SpellHit& hit) {
+    if (!engine::Application::Presented()) {
+        return;
+    }
     if (hit.target == nullptr) {
         return;
     }

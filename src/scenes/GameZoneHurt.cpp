@@ -1,5 +1,6 @@
 #include "scenes/GameZoneHurt.h"
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Haptics.h"
 #include "engine/Image.h"
@@ -28,6 +29,9 @@ void GameZoneHurt::Struck(int lost, int maxHealth) {
 }
 
 void GameZoneHurt::LateUpdate() {
+    if (!engine::Application::Presented()) {
+        return;
+    }
     const auto& player = GameManager::Player;
     if (!player) {
         return;

@@ -91,6 +91,8 @@ engine::GameObject* BuildMonster(engine::Scene& scene, engine::GameObject& paren
     manager.reach = &reach;
     manager.slowSeconds = SlowSeconds;
     manager.slowestSpeedShare = SlowestSpeedShare;
+    manager.bodyRadius = collider.radius;
+    manager.crowdSpacing = CrowdSpacing;
     return &monster;
 }
 

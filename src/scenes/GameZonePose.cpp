@@ -1,6 +1,7 @@
 #include "scenes/GameZonePose.h"
 
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Time.h"
@@ -214,6 +215,9 @@ void GameZonePose::Paint() {
 }
 
 void GameZonePose::LateUpdate() {
+    if (!engine::Application::Presented()) {
+        return;
+    }
     if (!started || animator == nullptr) {
         return;
     }

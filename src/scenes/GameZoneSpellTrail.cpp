@@ -1,9 +1,13 @@
 #include "scenes/GameZoneSpellTrail.h"
 
+#include "engine/Application.h"
 #include "engine/Particles.h"
 #include "engine/Transform.h"
 
 void GameZoneSpellTrail::LateUpdate() {
+    if (!engine::Application::Presented()) {
+        return;
+    }
     const glm::vec3 at = transform().Position();
     const bool flying = at.y > restBelow;
     if (sparks != nullptr && flying) {

@@ -49,6 +49,8 @@ inline constexpr float CameraFieldOfView = 55.0f;
 inline constexpr float SlowSeconds = 2.0f;
 inline constexpr float SlowestSpeedShare = 0.4f;
 inline constexpr float CorpseSeconds = 1.2f;
+// Walking monsters keep this much room between their bodies.
+inline constexpr float CrowdSpacing = 0.25f;
 
 // How each kind of monster looks and strikes.
 struct MonsterLook {

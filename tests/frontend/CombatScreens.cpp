@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/SphereCollider.h"
 #include "frontend/GameLoop.h"
 #include "model/GameManager.h"
 #include "model/MonsterTypes.h"
@@ -153,3 +154,45 @@ TEST_F(CombatScreens, AHitLeavesItsDamageFloatingOverTheMonster) {
 }
 
 } // namespace
+
+TEST_F(CombatScreens, ACrowdShowsEveryMonsterAsItsOwnBody) {
+    const glm::vec3 hero = Hero().transform().Position();
+    constexpr int Crowd = 8;
+    std::vector<engine::GameObject*> crowd;
+    // All spawned on one spot, as a spawn point does.
+    for (int i = 0; i < Crowd; ++i) {
+        crowd.push_back(&AddMonster(MonsterTypes::SkeletonKnightNormal, hero + glm::vec3{0.0f, 0.0f, 7.0f}));
+    }
+    // Out of reach of their blows, so they only gather round the hero.
+    Frames(2);
+    for (engine::GameObject* monster : crowd) {
+        monster->GetComponent<MonsterManager>()->reach->gameObject().SetActive(false);
+    }
+    Frames(150);
+    const FrameImage image = Shot("crowd");
+    std::vector<glm::vec2> heads;
+    for (engine::GameObject* monster : crowd) {
+        engine::GameObject* head = monster->Find("Body/Hips/Torso/Head");
+        ASSERT_NE(head, nullptr);
+        heads.push_back(OnScreen(head->transform().Position()));
+    }
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        for (std::size_t j = i + 1; j < heads.size(); ++j) {
+            const glm::vec3 a = crowd[i]->transform().Position();
+            const glm::vec3 b = crowd[j]->transform().Position();
+            EXPECT_GT(glm::length(glm::vec2{a.x - b.x, a.z - b.z}), 0.6f) << "bodies " << i << " and " << j;
+            EXPECT_GT(glm::length(heads[i] - heads[j]), 10.0f)
+                << "heads " << i << " and " << j << " on screen";
+        }
+    }
+    // Each head is drawn: the pale skull stands out from the floor in front of the hero.
+    const glm::vec2 floorAt = OnScreen(hero + glm::vec3{0.0f, -0.9f, -1.5f});
+    const glm::vec3 floor = image.Mean({floorAt.x - 20.0f, floorAt.y - 5.0f, 40.0f, 10.0f});
+    const float floorLight = floor.r + floor.g + floor.b;
+    for (const glm::vec2& at : heads) {
+        const float pale =
+            image.Share({at.x - 4.0f, at.y - 4.0f, 9.0f, 9.0f},
+                        [floorLight](const glm::vec3& c) { return c.r + c.g + c.b > floorLight + 0.3f; });
+        EXPECT_GT(pale, 0.2f) << "a pale skull at " << at.x << "," << at.y;
+    }
+}

@@ -104,7 +104,7 @@ TEST_F(SeededRunsTest, TheSameSeedsPlayTheSameRuns) {
         {0, 0, Build::New, 11, 0x39677d8e752bfb22},   {1, 5, Build::Grown, 12, 0xe709aa2c70bdaf7a},
         {2, 9, Build::Maxed, 13, 0x9636f25d2ae4f521}, {3, 0, Build::Grown, 14, 0x808ebbf3e67564e6},
         {4, 5, Build::Maxed, 15, 0x5831addcab782ffb}, {5, 9, Build::Grown, 16, 0x2c687b692432d29a},
-        {6, 9, Build::Maxed, 17, 0xd14eb7e18b03be51}, {5, 9, Build::New, 18, 0x4fd2143523a0c82e},
+        {6, 9, Build::Maxed, 17, 0x6452b688348239ae}, {5, 9, Build::New, 18, 0xe940bd1f8b40243c},
         {6, 0, Build::New, 19, 0x9f51bdd126637391},
     };
     bool presented = true;
