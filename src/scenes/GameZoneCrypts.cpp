@@ -8,6 +8,7 @@
 #include "run/zoneManager.h"
 #include "scenes/GameZoneLayers.h"
 #include "scenes/GameZoneLook.h"
+#include "scenes/GameZoneOccluder.h"
 #include "scenes/GameZoneParts.h"
 #include "scenes/GameZoneTunables.h"
 
@@ -23,7 +24,7 @@ namespace {
 // A solid, drawn box: floor, wall or pillar; a wall unless placed otherwise.
 engine::BoxCollider& Block(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                            const glm::vec3& centre, const glm::vec3& size, const glm::vec4& color,
-                           engine::PrimitiveType shape = engine::PrimitiveType::Box) {
+                           engine::PrimitiveType shape = engine::PrimitiveType::Box, bool seeThrough = true) {
     engine::GameObject& block = scene.CreateObject(name, &parent);
     block.transform().SetLocalPosition(centre);
     auto& collider = block.AddComponent<engine::BoxCollider>();
@@ -33,6 +34,9 @@ engine::BoxCollider& Block(engine::Scene& scene, engine::GameObject& parent, con
     renderer.primitive = shape;
     renderer.color = color;
     renderer.offset = glm::scale(glm::mat4{1.0f}, size);
+    if (seeThrough) {
+        block.AddComponent<GameZoneOccluder>().renderer = &renderer;
+    }
     return collider;
 }
 
@@ -40,7 +44,8 @@ void BuildRoom(engine::Scene& scene, engine::GameObject& crypt, const CryptLook&
     const float h = look.halfSize;
     const float t = WallThickness;
     GameZoneLayers::Place(Block(scene, crypt, "Floor", {0.0f, -0.5f, 0.0f},
-                                {2.0f * h + 2.0f * t, 1.0f, 2.0f * h + 2.0f * t}, look.floor),
+                                {2.0f * h + 2.0f * t, 1.0f, 2.0f * h + 2.0f * t}, look.floor,
+                                engine::PrimitiveType::Box, false),
                           GameZoneLayers::Floor);
     const float y = WallHeight * 0.5f;
     Block(scene, crypt, "WallNorth", {0.0f, y, h + t * 0.5f}, {2.0f * h + 2.0f * t, WallHeight, t},

@@ -18,6 +18,7 @@
 #include "scenes/GameZoneLayers.h"
 #include "scenes/GameZoneParts.h"
 #include "scenes/GameZonePose.h"
+#include "scenes/GameZoneSeeThrough.h"
 #include "scenes/GameZoneTunables.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -112,5 +113,6 @@ void BuildGameZoneCamera(GameZoneParts& parts) {
         glm::angleAxis(glm::radians(CameraPitchDegrees), glm::vec3{1.0f, 0.0f, 0.0f}));
     camera.AddComponent<engine::Camera>().fieldOfView = CameraFieldOfView;
     camera.AddComponent<cameraMovement>().toFollow = parts.hero;
+    camera.AddComponent<GameZoneSeeThrough>().hero = parts.hero;
     parts.camera = &camera;
 }

@@ -16,6 +16,8 @@
 #include "run/playerAttack.h"
 #include "scenes/GameZone.h"
 #include "scenes/GameZoneDamageNumbers.h"
+#include "scenes/GameZoneOccluder.h"
+#include "scenes/GameZoneSeeThrough.h"
 #include "scenes/SceneRegistry.h"
 
 #include <cstdlib>
@@ -195,4 +197,31 @@ TEST_F(CombatScreens, ACrowdShowsEveryMonsterAsItsOwnBody) {
                         [floorLight](const glm::vec3& c) { return c.r + c.g + c.b > floorLight + 0.3f; });
         EXPECT_GT(pale, 0.2f) << "a pale skull at " << at.x << "," << at.y;
     }
+}
+
+TEST_F(CombatScreens, TheHeroShowsThroughAPillarInFrontOfTheCamera) {
+    // Just behind a pillar of the first crypt as the camera looks.
+    engine::GameObject* pillar = nullptr;
+    for (auto* occluder : Scene().FindObjectsOfType<GameZoneOccluder>()) {
+        const glm::vec3 at = occluder->transform().Position();
+        if (at.x > 5.0f && at.z > 5.0f) {
+            pillar = &occluder->gameObject();
+        }
+    }
+    ASSERT_NE(pillar, nullptr);
+    const glm::vec3 behind = pillar->transform().Position() + glm::vec3{0.15f, 0.0f, 1.5f};
+    Hero().transform().SetPosition({behind.x, Hero().transform().Position().y, behind.z});
+    Frames(30);
+    const auto* seeThrough = Scene().FindObjectOfType<GameZoneSeeThrough>();
+    ASSERT_NE(seeThrough, nullptr);
+    ASSERT_TRUE(seeThrough->Hides(*pillar->GetComponent<GameZoneOccluder>()))
+        << "the pillar stands in the way";
+    const FrameImage image = Shot("behind-pillar");
+    engine::GameObject* torso = Hero().Find("Body/Hips/Torso");
+    ASSERT_NE(torso, nullptr);
+    const engine::MeshRenderer& robe = *torso->GetComponents<engine::MeshRenderer>()[0];
+    const glm::vec2 at = OnScreen(glm::vec3(robe.DrawMatrix()[3]));
+    const glm::vec3 seen = image.Mean({at.x - 1.0f, at.y - 1.0f, 3.0f, 3.0f});
+    EXPECT_GT(glm::dot(Tint(seen), Tint(glm::vec3(robe.color))), 0.8f)
+        << "the robe's blue shows through: " << seen.r << "," << seen.g << "," << seen.b;
 }
