@@ -119,22 +119,21 @@ std::vector<engine::Template> SpawnList(const GameZoneParts& parts, const std::v
 
 // Spawn groups are root objects: monsters sit three levels deep, which keeps their transforms cheap.
 engine::GameObject& BuildSpawnGroup(GameZoneParts& parts, int crypt, int level, const CryptLook& look,
-                                    const Roster& roster) {
+                                    const CryptPlan& plan) {
     engine::GameObject& group =
         parts.scene.CreateObject("Crypt" + std::to_string(crypt) + "Spawns" + std::to_string(level));
     group.SetActive(false);
-    const Rhythm& rhythm = LevelRhythm[static_cast<std::size_t>(level)];
     const auto positions = SpawnPositions(look);
-    const auto& kinds = roster[static_cast<std::size_t>(LevelBand(level))];
-    for (std::size_t i = 0; i < rhythm.spawnDelays.size() && i < positions.size(); ++i) {
-        if (rhythm.spawnDelays[i] <= 0.0f) {
+    for (std::size_t i = 0; i < plan.size() && i < positions.size(); ++i) {
+        const float delay = SpawnDelayAt(plan[i], level);
+        if (delay <= 0.0f) {
             continue;
         }
         engine::GameObject& point = parts.scene.CreateObject("Spawn" + std::to_string(i), &group);
         point.transform().SetLocalPosition(positions[i]);
         auto& spawner = point.AddComponent<spawnerManager>();
-        spawner.MonstersToSpawn = SpawnList(parts, kinds);
-        spawner.spawnDelay = rhythm.spawnDelays[i];
+        spawner.MonstersToSpawn = SpawnList(parts, SpawnKindsAt(plan[i], level));
+        spawner.spawnDelay = delay;
     }
     return group;
 }
@@ -142,7 +141,7 @@ engine::GameObject& BuildSpawnGroup(GameZoneParts& parts, int crypt, int level, 
 } // namespace
 
 void BuildGameZoneCrypts(GameZoneParts& parts) {
-    const auto rosters = CryptRosters();
+    constexpr auto plans = CryptPlans();
     for (int crypt = 0; crypt < static_cast<int>(CryptLooks.size()); ++crypt) {
         const CryptLook& look = CryptLooks[static_cast<std::size_t>(crypt)];
         engine::GameObject& object = parts.scene.CreateObject("Crypt" + std::to_string(crypt));
@@ -157,9 +156,9 @@ void BuildGameZoneCrypts(GameZoneParts& parts) {
             });
         auto& manager = object.AddComponent<zoneManager>();
         manager.zoneId = crypt;
-        for (int level = 0; level < static_cast<int>(LevelRhythm.size()); ++level) {
+        for (int level = 0; level <= kLastCryptLevel; ++level) {
             manager.spawners.push_back(
-                &BuildSpawnGroup(parts, crypt, level, look, rosters[static_cast<std::size_t>(crypt)]));
+                &BuildSpawnGroup(parts, crypt, level, look, plans[static_cast<std::size_t>(crypt)]));
         }
         parts.controller->zones.push_back(&object);
     }

@@ -71,67 +71,75 @@ inline constexpr std::array<MonsterLook, 7> MonsterLooks{{
     {MonsterTypes::Dragonide, {1.6f, 2.8f, 1.6f}, {0.6f, 0.2f, 0.6f, 1.0f}, 2.2f, 1.3f},
 }};
 
-// Spawning by crypt level: each spawn point's interval between attempts (0: no such point). The first
-// point speeds up from 6 s to 3 s; extra points join at higher levels at a slower pace.
-struct Rhythm {
-    std::array<float, 3> spawnDelays;
+// What a crypt brings, level by level. Each spawn point joins at a level and then, up to the last level,
+// shortens its interval and mixes in more of its rising kind, so no level is a cliff.
+struct SpawnPlan {
+    int fromLevel;               // kMaxLevel: never
+    float delayFirst, delayLast; // seconds between attempts, at fromLevel and at the last level
+    MonsterTypes base, rising;
+    float risingFirst, risingLast; // share of the rising kind, at fromLevel and at the last level
 };
 
-inline constexpr std::array<Rhythm, 10> LevelRhythm{{
-    {{6.0f, 0.0f, 0.0f}},
-    {{5.6f, 0.0f, 0.0f}},
-    {{5.2f, 0.0f, 0.0f}},
-    {{4.8f, 0.0f, 0.0f}},
-    {{4.4f, 0.0f, 0.0f}},
-    {{4.0f, 12.0f, 0.0f}},
-    {{3.8f, 10.0f, 0.0f}},
-    {{3.5f, 9.0f, 0.0f}},
-    {{3.2f, 8.0f, 12.0f}},
-    {{3.0f, 7.0f, 10.0f}},
-}};
+inline constexpr int kLastCryptLevel = 9;
+inline constexpr int kNever = kLastCryptLevel + 1;
+// The spawner picks evenly among its entries, so repeating a kind weighs it.
+inline constexpr int kSpawnEntries = 20;
 
-// Which kinds come, per crypt and band of levels: 0-2, 3-5, 6-7, 8-9. Every listed kind can come.
-using Roster = std::array<std::vector<MonsterTypes>, 4>;
+using CryptPlan = std::array<SpawnPlan, 3>;
 
-inline int LevelBand(int level) {
-    return level <= 2 ? 0 : level <= 5 ? 1 : level <= 7 ? 2 : 3;
+inline constexpr std::array<CryptPlan, 7> CryptPlans() {
+    using enum MonsterTypes;
+    constexpr SpawnPlan none{kNever, 0.0f, 0.0f, UndeadNormal, UndeadNormal, 0.0f, 0.0f};
+    return {{
+        // The Castle: a horde of undead to keep at bay; knights march in at the deep levels.
+        {{{0, 3.0f, 2.0f, UndeadNormal, SkeletonKnightNormal, 0.38f, 0.8f},
+          {2, 20.0f, 3.2f, UndeadShield, SkeletonKnightShield, 0.1f, 0.6f},
+          {4, 20.0f, 4.0f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.4f, 0.9f}}},
+        // The beasts' crypt: fast ghouls that hit hard among lesser beasts; outrun them and drink in time.
+        {{{0, 3.2f, 2.3f, SkeletonKnightNormal, Ghoul, 0.2f, 0.5f},
+          {0, 8.0f, 3.6f, Ghoul, Ghoul, 0.0f, 0.0f},
+          {4, 16.0f, 9.0f, UndeadNormal, Dragonide, 0.1f, 0.4f}}},
+        // The knights: shields that soak the spells, and two-handers that punish standing still.
+        {{{0, 2.3f, 2.2f, SkeletonKnightNormal, SkeletonKnightShield, 0.45f, 0.6f},
+          {0, 3.3f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.65f, 0.8f},
+          {2, 12.0f, 8.0f, UndeadNormal, Dragonide, 0.15f, 0.45f}}},
+        // A wall of shields with ghouls slipping through it: pick the target that matters.
+        {{{0, 2.6f, 2.3f, UndeadShield, SkeletonKnightShield, 0.4f, 0.6f},
+          {0, 3.6f, 3.2f, Ghoul, Ghoul, 0.0f, 0.0f},
+          {2, 12.0f, 7.5f, UndeadShield, Dragonide, 0.1f, 0.45f}}},
+        // Two-handers in numbers: armour, blocks and potion timing.
+        {{{0, 2.3f, 2.2f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.65f, 0.85f},
+          {0, 3.6f, 3.2f, SkeletonKnight2Hands, SkeletonKnight2Hands, 0.0f, 0.0f},
+          {0, 10.0f, 7.0f, SkeletonKnightShield, Dragonide, 0.2f, 0.5f}}},
+        // Dragonides, whose one blow kills: more of them level by level, among ghouls, kept at a distance.
+        {{{0, 2.6f, 2.4f, SkeletonKnightShield, Ghoul, 0.45f, 0.55f},
+          {0, 4.5f, 4.0f, Ghoul, SkeletonKnight2Hands, 0.45f, 0.55f},
+          {0, 12.0f, 6.5f, UndeadNormal, Dragonide, 0.2f, 0.6f}}},
+        // Open beside the Castle, a little harder.
+        {{{0, 3.5f, 2.5f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.3f, 0.6f},
+          {0, 6.0f, 4.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.6f},
+          {0, 40.0f, 10.0f, Dragonide, Dragonide, 0.0f, 0.0f}}},
+    }};
 }
 
-inline std::array<Roster, 7> CryptRosters() {
-    using enum MonsterTypes;
-    return {{
-        // The Castle: the undead first, then the knights.
-        {{{UndeadNormal},
-          {UndeadNormal, UndeadShield},
-          {UndeadNormal, UndeadShield, SkeletonKnightNormal},
-          {UndeadShield, SkeletonKnightNormal, SkeletonKnightShield}}},
-        // The beasts' crypt: ghouls from the middle levels on.
-        {{{UndeadNormal, SkeletonKnightNormal},
-          {SkeletonKnightNormal, UndeadShield},
-          {SkeletonKnightNormal, Ghoul},
-          {SkeletonKnightShield, Ghoul}}},
-        {{{SkeletonKnightNormal},
-          {SkeletonKnightNormal, SkeletonKnightShield},
-          {SkeletonKnightShield, SkeletonKnight2Hands},
-          {SkeletonKnight2Hands, SkeletonKnightShield}}},
-        {{{SkeletonKnightShield, UndeadShield},
-          {Ghoul, UndeadShield},
-          {Ghoul, SkeletonKnight2Hands},
-          {Ghoul, Dragonide}}},
-        {{{SkeletonKnight2Hands, SkeletonKnightNormal},
-          {SkeletonKnight2Hands, SkeletonKnightShield},
-          {Ghoul, SkeletonKnight2Hands},
-          {Ghoul, Dragonide}}},
-        {{{Ghoul, SkeletonKnightShield},
-          {Ghoul, SkeletonKnight2Hands},
-          {Ghoul, Dragonide},
-          {Dragonide, Ghoul}}},
-        // Open from the start beside the Castle, a little harder.
-        {{{UndeadNormal, UndeadShield},
-          {UndeadShield, SkeletonKnightNormal},
-          {SkeletonKnightNormal, SkeletonKnightShield},
-          {SkeletonKnightShield, SkeletonKnight2Hands}}},
-    }};
+// A point's values at a level, 0 (the point is not there) when the level is below its first.
+inline float SpawnDelayAt(const SpawnPlan& plan, int level) {
+    if (level < plan.fromLevel) {
+        return 0.0f;
+    }
+    const int span = kLastCryptLevel - plan.fromLevel;
+    const float t = span > 0 ? static_cast<float>(level - plan.fromLevel) / static_cast<float>(span) : 1.0f;
+    return plan.delayFirst + (plan.delayLast - plan.delayFirst) * t;
+}
+
+inline std::vector<MonsterTypes> SpawnKindsAt(const SpawnPlan& plan, int level) {
+    const int span = kLastCryptLevel - plan.fromLevel;
+    const float t = span > 0 ? static_cast<float>(level - plan.fromLevel) / static_cast<float>(span) : 1.0f;
+    const float share = plan.risingFirst + (plan.risingLast - plan.risingFirst) * t;
+    const int rising = static_cast<int>(share * static_cast<float>(kSpawnEntries) + 0.5f);
+    std::vector<MonsterTypes> kinds(static_cast<std::size_t>(kSpawnEntries - rising), plan.base);
+    kinds.insert(kinds.end(), static_cast<std::size_t>(rising), plan.rising);
+    return kinds;
 }
 
 // Each crypt's own look.

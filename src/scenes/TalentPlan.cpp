@@ -26,11 +26,11 @@ const NamedPlan Plans[] = {
     // Damage above all: criticals, double shots and the killing blow.
     {"power", "PowerGrowth=10,AccurateShots=2,WinterHasCome=4,PowerGrowth=25,PowerGrowth=40,MasterShooter=5,"
               "MasterOfDeath=1,BodyAndSoul=10,UndeadArmor=5,BloodIsLife=5,PowerGrowth=999"},
-    // Staying alive: armour, blocks, reflection, the blessing and a revival.
+    // Staying alive: armour, blocks, reflection, the blessing, healing on kills and a revival.
     {"guard",
-     "UndeadArmor=10,DefensivePosition=3,PowerGrowth=10,TheBestDefense=3,BodyAndSoul=20,UndeadArmor=15,"
-     "Blessed=5,BigSockets=5,GoodAlchemist=5,PowerGrowth=25,UndeadArmor=25,MasterOfLife=1,"
-     "BodyAndSoul=500"},
+     "UndeadArmor=10,DefensivePosition=3,WinterHasCome=2,PowerGrowth=10,TheBestDefense=3,BodyAndSoul=20,"
+     "UndeadArmor=15,Blessed=5,BigSockets=5,GoodAlchemist=5,PowerGrowth=20,BloodIsLife=5,UndeadArmor=25,"
+     "MasterOfLife=1,WinterHasCome=4,BodyAndSoul=500"},
 };
 
 TalentPlan::Goal ParseGoal(const std::string& text, std::string& error) {
