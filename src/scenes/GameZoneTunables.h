@@ -89,7 +89,6 @@ using CryptPlan = std::array<SpawnPlan, 3>;
 
 inline constexpr std::array<CryptPlan, 7> CryptPlans() {
     using enum MonsterTypes;
-    constexpr SpawnPlan none{kNever, 0.0f, 0.0f, UndeadNormal, UndeadNormal, 0.0f, 0.0f};
     return {{
         // The Castle: a horde of undead to keep at bay; knights march in at the deep levels.
         {{{0, 3.0f, 2.0f, UndeadNormal, SkeletonKnightNormal, 0.38f, 0.8f},

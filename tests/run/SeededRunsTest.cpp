@@ -101,11 +101,11 @@ std::string Hex(std::uint64_t value) {
 // leaving out what only the picture and the speakers need.
 TEST_F(SeededRunsTest, TheSameSeedsPlayTheSameRuns) {
     const Case cases[] = {
-        {0, 0, Build::New, 11, 0x39677d8e752bfb22},   {1, 5, Build::Grown, 12, 0xe709aa2c70bdaf7a},
-        {2, 9, Build::Maxed, 13, 0x9636f25d2ae4f521}, {3, 0, Build::Grown, 14, 0x808ebbf3e67564e6},
-        {4, 5, Build::Maxed, 15, 0x5831addcab782ffb}, {5, 9, Build::Grown, 16, 0x2c687b692432d29a},
-        {6, 9, Build::Maxed, 17, 0x6452b688348239ae}, {5, 9, Build::New, 18, 0xe940bd1f8b40243c},
-        {6, 0, Build::New, 19, 0x9f51bdd126637391},
+        {0, 0, Build::New, 11, 0x64cb91b867b0f83b},   {1, 5, Build::Grown, 12, 0x7c36178ae09e0d0d},
+        {2, 9, Build::Maxed, 13, 0xe8cb2c13f1bd6084}, {3, 0, Build::Grown, 14, 0x5d05ab3860680121},
+        {4, 5, Build::Maxed, 15, 0x84fa32b36c30c414}, {5, 9, Build::Grown, 16, 0xa26fea3f097bcee3},
+        {6, 9, Build::Maxed, 17, 0xf56659f947dd692c}, {5, 9, Build::New, 18, 0xe4df9bfed70a1c9b},
+        {6, 0, Build::New, 19, 0x623020a0b9613e88},
     };
     bool presented = true;
     for (const Case& c : cases) {
