@@ -20,6 +20,7 @@ void BuildGameZone(engine::Scene& scene) {
     BuildGameZoneHud(parts);
     BuildGameZoneEffects(parts);
     BuildGameZoneTransition(parts);
+    BuildGameZoneBanners(parts);
 }
 
 void RegisterGameZone() {

@@ -35,3 +35,4 @@ void BuildGameZoneCamera(GameZoneParts& parts);
 void BuildGameZoneHud(GameZoneParts& parts);
 void BuildGameZoneEffects(GameZoneParts& parts);
 void BuildGameZoneTransition(GameZoneParts& parts);
+void BuildGameZoneBanners(GameZoneParts& parts);

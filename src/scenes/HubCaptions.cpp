@@ -14,7 +14,7 @@ struct Row {
     const char* english;
 };
 
-constexpr std::array<Row, 17> Rows{{
+constexpr std::array<Row, 31> Rows{{
     {HubCaption::Back, "◀ Volver", "◀ Back"},
     {HubCaption::Settings, "Ajustes", "Settings"},
     {HubCaption::Talents, "Talentos", "Talents"},
@@ -32,6 +32,21 @@ constexpr std::array<Row, 17> Rows{{
     {HubCaption::Buy, "Comprar", "Buy"},
     {HubCaption::Price, "Precio", "Price"},
     {HubCaption::ChooseGoods, "Elige una sección", "Choose a section"},
+    {HubCaption::Victory, "¡Victoria!", "Victory!"},
+    {HubCaption::Defeat, "Derrota", "Defeat"},
+    {HubCaption::TimeUp, "¡Se acabó el tiempo!", "Time's up!"},
+    {HubCaption::Retreat, "Retirada", "Retreat"},
+    {HubCaption::RewardLine, "+5 puntos de talento   +250 monedas de hueso",
+     "+5 talent points   +250 bone coins"},
+    {HubCaption::LootLine, "Botín: {0} monedas, {1} objetos", "Loot: {0} coins, {1} items"},
+    {HubCaption::CryptCleared, "¡Cripta superada!", "Crypt cleared!"},
+    {HubCaption::MonstersLeft, "Quedaban {0} monstruos", "{0} monsters were left"},
+    {HubCaption::Paused, "Pausa", "Paused"},
+    {HubCaption::Resume, "Seguir", "Resume"},
+    {HubCaption::QuitAsk, "¿Salir del juego?", "Quit the game?"},
+    {HubCaption::LeaveAsk, "¿Abandonar la cripta?", "Leave the crypt?"},
+    {HubCaption::Yes, "Sí", "Yes"},
+    {HubCaption::No, "No", "No"},
 }};
 
 } // namespace

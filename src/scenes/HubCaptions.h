@@ -23,6 +23,20 @@ enum class HubCaption {
     Buy,
     Price,
     ChooseGoods,
+    Victory,
+    Defeat,
+    TimeUp,
+    Retreat,
+    RewardLine,
+    LootLine,
+    CryptCleared,
+    MonstersLeft,
+    Paused,
+    Resume,
+    QuitAsk,
+    LeaveAsk,
+    Yes,
+    No,
 };
 
 class HubCaptions {

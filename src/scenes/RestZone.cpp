@@ -5,6 +5,7 @@
 #include "hub/baseUIManager.h"
 #include "hub/shopManagerUI.h"
 #include "scenes/RestZoneParts.h"
+#include "scenes/RunDefeatNotice.h"
 
 void BuildRestZone(engine::Scene& scene) {
     // First object, first components: the scene entry loads the player before anything reads it.
@@ -27,4 +28,5 @@ void BuildRestZone(engine::Scene& scene) {
     BuildRestZoneShopPanel(parts);
     BuildRestZoneSettingsPanel(parts);
     BuildRestZoneTransition(parts);
+    BuildRunDefeatNotice(scene, ui);
 }

@@ -1,9 +1,11 @@
 #include "FrameImage.h"
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/MeshRenderer.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
@@ -12,16 +14,21 @@
 #include "model/GameManager.h"
 #include "model/MonsterTypes.h"
 #include "model/Player.h"
+#include "run/CommonUI.h"
 #include "run/MonsterManager.h"
+#include "run/PlayerController.h"
 #include "run/playerAttack.h"
 #include "scenes/GameZone.h"
 #include "scenes/GameZoneDamageNumbers.h"
 #include "scenes/GameZoneOccluder.h"
 #include "scenes/GameZoneSeeThrough.h"
+#include "scenes/HubCaptions.h"
+#include "scenes/RunBanner.h"
 #include "scenes/SceneRegistry.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -224,4 +231,57 @@ TEST_F(CombatScreens, TheHeroShowsThroughAPillarInFrontOfTheCamera) {
     const glm::vec3 seen = image.Mean({at.x - 1.0f, at.y - 1.0f, 3.0f, 3.0f});
     EXPECT_GT(glm::dot(Tint(seen), Tint(glm::vec3(robe.color))), 0.8f)
         << "the robe's blue shows through: " << seen.r << "," << seen.g << "," << seen.b;
+}
+
+TEST_F(CombatScreens, TheEndOfARunSaysHowItWentInThePlayersLanguage) {
+    using Assets::Scriptts::Models::Culture;
+    const struct {
+        const char* name;
+        Culture language;
+        std::function<void()> end;
+        HubCaption title;
+    } cases[] = {
+        {"defeat", Culture::Spanish,
+         [] {
+             GameManager::Player->MasterOfLifeAvailableCharges = 0;
+             Hero().GetComponent<PlayerController>()->Die();
+         },
+         HubCaption::Defeat},
+        {"time-up", Culture::English,
+         [this] {
+             AddMonster(MonsterTypes::UndeadNormal,
+                        Hero().transform().Position() + glm::vec3{6.0f, 0.0f, 6.0f});
+             Frames(2);
+             GameManager::CurrentTime = 0.1f;
+         },
+         HubCaption::TimeUp},
+        {"victory", Culture::English,
+         [] {
+             GameManager::CurrentTime = 20.0f;
+             Scene().FindObjectOfType<CommonUI>()->LevelComplete();
+             Scene().FindObjectOfType<CommonUI>()->BackToRestZone();
+         },
+         HubCaption::Victory},
+    };
+    for (const auto& c : cases) {
+        engine::SceneManager::LoadScene(GameZoneSceneName);
+        Frames(5);
+        GameManager::Player->SelectedLanguage = c.language;
+        c.end();
+        Frames(30);
+        const FrameImage image = Shot(std::string("end-") + c.name);
+        RunBanner* shown = nullptr;
+        for (RunBanner* banner : Scene().FindObjectsOfType<RunBanner>()) {
+            if (banner->Shown() && !banner->Title().empty()) {
+                shown = banner;
+            }
+        }
+        ASSERT_NE(shown, nullptr) << c.name;
+        EXPECT_EQ(shown->Title(), HubCaptions::Text(c.title, c.language)) << c.name;
+        // The title's coloured letters on the dark band.
+        const engine::Rect title = engine::Canvas::CanvasToWindow(
+            shown->title->gameObject().GetComponent<engine::RectTransform>()->CanvasRect());
+        EXPECT_GT(image.Share(title, [](const glm::vec3& p) { return p.r > 0.7f && p.b < 0.5f; }), 0.02f)
+            << c.name;
+    }
 }
