@@ -2,8 +2,6 @@
 
 #include "model/GameManager.h"
 
-#include <array>
-
 using namespace Assets::Scriptts::Models;
 
 namespace {
@@ -14,7 +12,7 @@ struct Row {
     const char* english;
 };
 
-constexpr std::array<Row, 31> Rows{{
+constexpr Row Rows[] = {
     {HubCaption::Back, "◀ Volver", "◀ Back"},
     {HubCaption::Settings, "Ajustes", "Settings"},
     {HubCaption::Talents, "Talentos", "Talents"},
@@ -47,7 +45,41 @@ constexpr std::array<Row, 31> Rows{{
     {HubCaption::LeaveAsk, "¿Abandonar la cripta?", "Leave the crypt?"},
     {HubCaption::Yes, "Sí", "Yes"},
     {HubCaption::No, "No", "No"},
-}};
+    {HubCaption::CoinsShort, "Faltan {0}", "{0} short"},
+    {HubCaption::TalentTree, "Talentos", "Talents"},
+    {HubCaption::AlchemyTable, "Alquimia", "Alchemy"},
+    {HubCaption::Diary, "Diario", "Diary"},
+    {HubCaption::CryptMap, "Criptas", "Crypts"},
+    {HubCaption::Chest, "Botín", "Loot"},
+    {HubCaption::Music, "Música", "Music"},
+    {HubCaption::Effects, "Efectos", "Effects"},
+    {HubCaption::InterfaceScale, "Tamaño del texto", "Text size"},
+    {HubCaption::LeftHanded, "Zurdo", "Left-handed"},
+    {HubCaption::FloatingSticks, "Sticks flotantes", "Floating sticks"},
+    {HubCaption::Vibration, "Vibración", "Vibration"},
+    {HubCaption::Controls, "Controles", "Controls"},
+    {HubCaption::RecordSetAside,
+     "Tu partida guardada no se podía leer: la hemos apartado y empiezas de nuevo.",
+     "Your saved game could not be read: it was set aside and a new one begins."},
+    {HubCaption::SaveFailed, "No se pudo guardar la partida.", "The game could not be saved."},
+    {HubCaption::NoDataFolder, "No hay carpeta donde guardar: puedes jugar, pero tu progreso no se guardará.",
+     "There is no folder to save in: you can play, but your progress will not be kept."},
+    {HubCaption::SettingsReset, "Los ajustes no se podían leer y vuelven a sus valores iniciales.",
+     "The settings could not be read and are back to their defaults."},
+    {HubCaption::HintTouch,
+     "Pulgar izquierdo: mover · Pulgar derecho: apuntar · Toca el hechizo para lanzarlo · Toca las pociones "
+     "para beber",
+     "Left thumb: move · Right thumb: aim · Tap the spell to cast · Tap a potion to drink"},
+    {HubCaption::HintKeys,
+     "WASD o flechas: mover · Espacio: lanzar · 1 / 2: pociones · Retroceso: volver · Tab: ajustes · Esc: "
+     "cerrar",
+     "WASD or arrows: move · Space: cast · 1 / 2: potions · Backspace: back · Tab: settings · Esc: close"},
+    {HubCaption::HintPad,
+     "Stick izquierdo: mover · Stick derecho: apuntar · A: lanzar · X / Y: pociones · B: volver · Start: "
+     "ajustes",
+     "Left stick: move · Right stick: aim · A: cast · X / Y: potions · B: back · Start: settings"},
+    {HubCaption::Locked, "Bloqueado", "Locked"},
+};
 
 } // namespace
 

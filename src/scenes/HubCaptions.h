@@ -37,6 +37,28 @@ enum class HubCaption {
     LeaveAsk,
     Yes,
     No,
+    // "{0}" stands for a number.
+    CoinsShort,
+    TalentTree,
+    AlchemyTable,
+    Diary,
+    CryptMap,
+    Chest,
+    Music,
+    Effects,
+    InterfaceScale,
+    LeftHanded,
+    FloatingSticks,
+    Vibration,
+    Controls,
+    RecordSetAside,
+    SaveFailed,
+    NoDataFolder,
+    SettingsReset,
+    HintTouch,
+    HintKeys,
+    HintPad,
+    Locked,
 };
 
 class HubCaptions {

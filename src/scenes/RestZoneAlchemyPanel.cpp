@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "hub/alchemyLabUI.h"
 #include "hub/baseUIManager.h"
+#include "scenes/RestZoneAlchemyLook.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
@@ -14,50 +15,58 @@
 
 using namespace RestZoneTunables;
 using Assets::Scriptts::Models::Dictionary;
+using Assets::Scriptts::Models::ItemTypes;
 
 namespace {
 
 struct Stock {
     const char* name;
+    ItemTypes item;
     Dictionary label;
     engine::PictureId picture;
     engine::Label* alchemyLabUI::*count;
 };
 
 constexpr std::array<Stock, 8> Stocks{{
-    {"HealthPotions", Dictionary::ShopMenuHealthPotions, engine::PictureId::HealthPotion,
-     &alchemyLabUI::healthPotionsInInventory},
-    {"ManaPotions", Dictionary::ShopMenuManaPotions, engine::PictureId::ManaPotion,
+    {"HealthPotions", ItemTypes::HealthPotion, Dictionary::ShopMenuHealthPotions,
+     engine::PictureId::HealthPotion, &alchemyLabUI::healthPotionsInInventory},
+    {"ManaPotions", ItemTypes::ManaPotion, Dictionary::ShopMenuManaPotions, engine::PictureId::ManaPotion,
      &alchemyLabUI::manaPotionsInInventory},
-    {"LuminicGems", Dictionary::LootNameLuminicGem, engine::PictureId::LuminicGem,
+    {"LuminicGems", ItemTypes::LuminicGem, Dictionary::LootNameLuminicGem, engine::PictureId::LuminicGem,
      &alchemyLabUI::luminicGemsInInventory},
-    {"SpectralRocks", Dictionary::LootNameSpectralRock, engine::PictureId::SpectralRock,
-     &alchemyLabUI::spectralRocksInInventory},
-    {"ElementalRocks", Dictionary::LootNameElementalRock, engine::PictureId::ElementalRock,
-     &alchemyLabUI::elementalRockInInventory},
-    {"DeadEyes", Dictionary::LootNameDeadEye, engine::PictureId::DeadEye, &alchemyLabUI::deadEyesInInventory},
-    {"BoneParts", Dictionary::LootNameBonePart, engine::PictureId::BonePart,
+    {"SpectralRocks", ItemTypes::SpectralRock, Dictionary::LootNameSpectralRock,
+     engine::PictureId::SpectralRock, &alchemyLabUI::spectralRocksInInventory},
+    {"ElementalRocks", ItemTypes::ElementalRock, Dictionary::LootNameElementalRock,
+     engine::PictureId::ElementalRock, &alchemyLabUI::elementalRockInInventory},
+    {"DeadEyes", ItemTypes::DeadEye, Dictionary::LootNameDeadEye, engine::PictureId::DeadEye,
+     &alchemyLabUI::deadEyesInInventory},
+    {"BoneParts", ItemTypes::BonePart, Dictionary::LootNameBonePart, engine::PictureId::BonePart,
      &alchemyLabUI::bonePartInInventory},
-    {"SpectralFeathers", Dictionary::LootNameSpectralFeather, engine::PictureId::SpectralFeather,
-     &alchemyLabUI::spectralFeathersInInventory},
+    {"SpectralFeathers", ItemTypes::SpectralFeather, Dictionary::LootNameSpectralFeather,
+     engine::PictureId::SpectralFeather, &alchemyLabUI::spectralFeathersInInventory},
 }};
 
 struct Choice {
     const char* name;
     Dictionary label;
     int id;
+    ItemTypes item;
     float x;
     engine::Button* alchemyLabUI::*button;
 };
 
 constexpr std::array<Choice, 4> Choices{{
-    {"CraftHealthPotion", Dictionary::ShopTitleHealthPotionOne, 0, 460.0f, &alchemyLabUI::craftHealthPotion},
-    {"CraftManaPotion", Dictionary::ShopTitleManaPotionOne, 1, 700.0f, &alchemyLabUI::craftManaPotion},
-    {"CraftElementalRock", Dictionary::LootNameElementalRock, 2, 460.0f, &alchemyLabUI::craftElementalRock},
-    {"CraftSpectralRock", Dictionary::LootNameSpectralRock, 3, 700.0f, &alchemyLabUI::craftSpectralRock},
+    {"CraftHealthPotion", Dictionary::ShopTitleHealthPotionOne, 0, ItemTypes::HealthPotion, 460.0f,
+     &alchemyLabUI::craftHealthPotion},
+    {"CraftManaPotion", Dictionary::ShopTitleManaPotionOne, 1, ItemTypes::ManaPotion, 700.0f,
+     &alchemyLabUI::craftManaPotion},
+    {"CraftElementalRock", Dictionary::LootNameElementalRock, 2, ItemTypes::ElementalRock, 460.0f,
+     &alchemyLabUI::craftElementalRock},
+    {"CraftSpectralRock", Dictionary::LootNameSpectralRock, 3, ItemTypes::SpectralRock, 700.0f,
+     &alchemyLabUI::craftSpectralRock},
 }};
 
-void BuildStock(RestZoneParts& parts, engine::GameObject& panel) {
+void BuildStock(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     for (std::size_t row = 0; row < Stocks.size(); ++row) {
         const Stock& stock = Stocks[row];
         engine::Image& line =
@@ -68,12 +77,13 @@ void BuildStock(RestZoneParts& parts, engine::GameObject& panel) {
         UiBuilder::Translated(parts.scene, &line.gameObject(), "name",
                               UiPlace::In(64.0f, 0.0f, 240.0f, 58.0f), stock.label, BodyFont,
                               engine::TextAlignment::MiddleLeft);
+        look.stocks.push_back({stock.item, stock.count});
         parts.lab.*stock.count = &UiBuilder::Text(parts.scene, &line.gameObject(), "count",
                                                   UiPlace::In(310.0f, 0.0f, 80.0f, 58.0f), "0", ButtonFont);
     }
 }
 
-void BuildChoices(RestZoneParts& parts, engine::GameObject& panel) {
+void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;
     engine::Button& potions = UiBuilder::CaptionButton(parts.scene, &panel, "BtnPotionsMenu",
                                                        UiPlace::In(460.0f, 66.0f, 220.0f, 52.0f), ButtonColor,
@@ -93,10 +103,11 @@ void BuildChoices(RestZoneParts& parts, engine::GameObject& panel) {
         button.onClick.AddListener([&lab, id] { lab.SelectCraft(id); });
         button.gameObject().AddComponent<btnClickSound>();
         lab.*choice.button = &button;
+        look.choices.push_back({&button, choice.item});
     }
 }
 
-void BuildPictures(RestZoneParts& parts, engine::GameObject& panel) {
+void BuildPictures(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;
     lab.defaultCraftImage = engine::PictureId::EmptySlot;
     lab.healthPotion = engine::PictureId::HealthPotion;
@@ -121,9 +132,15 @@ void BuildPictures(RestZoneParts& parts, engine::GameObject& panel) {
     lab.ingredientB =
         &UiBuilder::Panel(parts.scene, &panel, "IngredientB", UiPlace::In(840.0f, 226.0f, 90.0f, 90.0f),
                           white, engine::PictureId::EmptySlot);
+    // How many of each pictured ingredient one unit takes, under its picture.
+    for (engine::Image* picture : {lab.mainIngredient, lab.ingredientA, lab.ingredientB}) {
+        engine::Label& amount = UiBuilder::Text(parts.scene, &picture->gameObject(), "amount",
+                                                UiPlace::In(0.0f, 90.0f, 90.0f, 34.0f), "", ButtonFont);
+        look.amounts.push_back({picture, &amount});
+    }
 }
 
-void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel) {
+void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;
     lab.restQuantity =
         &UiBuilder::TextButton(parts.scene, &panel, "RestQuantity", UiPlace::In(460.0f, 366.0f, 70.0f, 60.0f),
@@ -143,6 +160,7 @@ void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel) {
         UiBuilder::CaptionButton(parts.scene, &panel, "BtnCraft", UiPlace::In(460.0f, 450.0f, 460.0f, 70.0f),
                                  AccentColor, HubCaption::Craft, TitleFont);
     craft.onClick.AddListener([&lab] { lab.CraftSelectedItem(); });
+    look.craft = &craft;
     for (engine::Button* button : {lab.restQuantity, lab.addQuantity, lab.maxQuantity, &craft}) {
         button->gameObject().AddComponent<btnClickSound>();
     }
@@ -156,8 +174,10 @@ void BuildRestZoneAlchemyPanel(RestZoneParts& parts) {
     parts.hub.alchemyPanel = &panel.gameObject();
     UiBuilder::Captioned(parts.scene, &panel.gameObject(), "Title", UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f),
                          HubCaption::Alchemy, TitleFont, engine::TextAlignment::MiddleLeft);
-    BuildStock(parts, panel.gameObject());
-    BuildChoices(parts, panel.gameObject());
-    BuildPictures(parts, panel.gameObject());
-    BuildQuantity(parts, panel.gameObject());
+    auto& look = panel.gameObject().AddComponent<RestZoneAlchemyLook>();
+    look.lab = &parts.lab;
+    BuildStock(parts, panel.gameObject(), look);
+    BuildChoices(parts, panel.gameObject(), look);
+    BuildPictures(parts, panel.gameObject(), look);
+    BuildQuantity(parts, panel.gameObject(), look);
 }

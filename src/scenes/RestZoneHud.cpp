@@ -6,6 +6,7 @@
 #include "hub/baseUIManager.h"
 #include "hub/shopManagerUI.h"
 #include "scenes/RestZoneParts.h"
+#include "scenes/RestZoneStationLabels.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
@@ -13,7 +14,51 @@
 using namespace RestZoneTunables;
 using Assets::Scriptts::Models::Dictionary;
 
+namespace {
+
+struct StationTag {
+    const char* station;
+    HubCaption caption;
+    engine::PictureId picture;
+};
+
+constexpr StationTag StationTags[] = {
+    {"TalentTree", HubCaption::TalentTree, engine::PictureId::Talent},
+    {"AlchemyTable", HubCaption::AlchemyTable, engine::PictureId::Flask},
+    {"Diary", HubCaption::Diary, engine::PictureId::Book},
+    {"CryptMap", HubCaption::CryptMap, engine::PictureId::Map},
+    {"Chest", HubCaption::Chest, engine::PictureId::Chest},
+};
+
+// Under the panels, so an open panel covers them.
+void BuildStationLabels(RestZoneParts& parts) {
+    auto& labels = parts.ui.AddComponent<RestZoneStationLabels>();
+    labels.hub = &parts.hub;
+    labels.shop = &parts.shop;
+    for (const StationTag& tag : StationTags) {
+        engine::GameObject* station = parts.scene.Find(tag.station);
+        if (station == nullptr) {
+            continue;
+        }
+        UiPlace place = UiPlace::In(0.0f, 0.0f, 176.0f, 50.0f);
+        place.pivot = {0.5f, 0.0f};
+        engine::Button& pill = UiBuilder::PictureButton(
+            parts.scene, &parts.ui, std::string("Tag") + tag.station, place, StationColor);
+        pill.onClick.AddListener([station] { RestZoneStationLabels::TapStation(*station); });
+        pill.gameObject().AddComponent<btnClickSound>();
+        UiBuilder::Panel(parts.scene, &pill.gameObject(), "icon", UiPlace::In(6.0f, 5.0f, 40.0f, 40.0f),
+                         glm::vec4(1.0f), tag.picture)
+            .raycastTarget = false;
+        UiBuilder::Captioned(parts.scene, &pill.gameObject(), "label",
+                             UiPlace::In(46.0f, 0.0f, 124.0f, 50.0f), tag.caption, ButtonFont);
+        labels.tags.push_back({station, &pill.gameObject()});
+    }
+}
+
+} // namespace
+
 void BuildRestZoneHud(RestZoneParts& parts) {
+    BuildStationLabels(parts);
     engine::Scene& scene = parts.scene;
     baseUIManager& hub = parts.hub;
 

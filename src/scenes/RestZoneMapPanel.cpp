@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "hub/baseUIManager.h"
 #include "hub/miniMapUI.h"
+#include "scenes/RestZoneMapLook.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
@@ -29,35 +30,54 @@ struct CryptSlot {
 
 // Drawn as the unlock paths run: the first crypt at the bottom, each opening the ones above it.
 constexpr std::array<CryptSlot, 7> Crypts{{
-    {"I", Dictionary::ZoneName0, 260.0f, 470.0f, &miniMapUI::cript0, &miniMapUI::cript0Level},
-    {"II", Dictionary::ZoneName1, 80.0f, 340.0f, &miniMapUI::cript1, &miniMapUI::cript1Level},
-    {"III", Dictionary::ZoneName2, 440.0f, 340.0f, &miniMapUI::cript2, &miniMapUI::cript2Level},
-    {"IV", Dictionary::ZoneName3, 80.0f, 210.0f, &miniMapUI::cript3, &miniMapUI::cript3Level},
-    {"V", Dictionary::ZoneName4, 440.0f, 210.0f, &miniMapUI::cript4, &miniMapUI::cript4Level},
-    {"VI", Dictionary::ZoneName5, 80.0f, 80.0f, &miniMapUI::cript5, &miniMapUI::cript5Level},
-    {"VII", Dictionary::ZoneName6, 440.0f, 80.0f, &miniMapUI::cript6, &miniMapUI::cript6Level},
+    {"I", Dictionary::ZoneName0, 200.0f, 466.0f, &miniMapUI::cript0, &miniMapUI::cript0Level},
+    {"II", Dictionary::ZoneName1, 30.0f, 336.0f, &miniMapUI::cript1, &miniMapUI::cript1Level},
+    {"III", Dictionary::ZoneName2, 370.0f, 336.0f, &miniMapUI::cript2, &miniMapUI::cript2Level},
+    {"IV", Dictionary::ZoneName3, 30.0f, 206.0f, &miniMapUI::cript3, &miniMapUI::cript3Level},
+    {"V", Dictionary::ZoneName4, 370.0f, 206.0f, &miniMapUI::cript4, &miniMapUI::cript4Level},
+    {"VI", Dictionary::ZoneName5, 30.0f, 76.0f, &miniMapUI::cript5, &miniMapUI::cript5Level},
+    {"VII", Dictionary::ZoneName6, 370.0f, 76.0f, &miniMapUI::cript6, &miniMapUI::cript6Level},
 }};
 
-void BuildCryptButton(RestZoneParts& parts, engine::GameObject& panel, const CryptSlot& slot, int id) {
+constexpr float CryptWidth = 310.0f;
+constexpr float CryptHeight = 120.0f;
+
+void BuildCryptButton(RestZoneParts& parts, engine::GameObject& panel, const CryptSlot& slot, int id,
+                      RestZoneMapLook& look) {
     miniMapUI& map = *parts.map;
     engine::Button& button =
         UiBuilder::PictureButton(parts.scene, &panel, "Cript" + std::to_string(id),
-                                 UiPlace::In(slot.x, slot.y, 220.0f, 100.0f), ButtonColor);
+                                 UiPlace::In(slot.x, slot.y, CryptWidth, CryptHeight), ButtonColor);
+    engine::GameObject& face = button.gameObject();
     button.onClick.AddListener([&map, id] { map.SelectCript(id); });
-    button.gameObject().AddComponent<btnClickSound>();
-    UiBuilder::Text(parts.scene, &button.gameObject(), "number", UiPlace::In(6.0f, 4.0f, 60.0f, 50.0f),
-                    slot.numeral, TitleFont);
-    UiBuilder::Translated(parts.scene, &button.gameObject(), "name", UiPlace::In(70.0f, 4.0f, 144.0f, 54.0f),
-                          slot.name, 18.0f);
-    UiBuilder::Text(parts.scene, &button.gameObject(), "levelIcon", UiPlace::In(6.0f, 58.0f, 60.0f, 36.0f),
-                    "★", ButtonFont)
+    face.AddComponent<btnClickSound>();
+    UiBuilder::Text(parts.scene, &face, "number", UiPlace::In(8.0f, 4.0f, 70.0f, 52.0f), slot.numeral,
+                    TitleFont);
+    UiBuilder::Translated(parts.scene, &face, "name", UiPlace::In(80.0f, 4.0f, CryptWidth - 88.0f, 52.0f),
+                          slot.name, ButtonFont);
+    engine::GameObject& levelRow =
+        UiBuilder::Node(parts.scene, &face, "levelRow", UiPlace::In(0.0f, 58.0f, CryptWidth, 56.0f));
+    UiBuilder::Text(parts.scene, &levelRow, "levelIcon", UiPlace::In(8.0f, 0.0f, 70.0f, 56.0f), "★",
+                    TitleFont)
         .color = MarkerColor;
     // The map never touches this button's state and shows it only once its crypt is complete, and a
     // complete crypt has no spawn points to enter.
     button.interactable = id != 6;
     map.*slot.button = &button;
-    map.*slot.level = &UiBuilder::Text(parts.scene, &button.gameObject(), "level",
-                                       UiPlace::In(70.0f, 58.0f, 144.0f, 36.0f), "0", ButtonFont);
+    map.*slot.level = &UiBuilder::Text(parts.scene, &levelRow, "level",
+                                       UiPlace::In(80.0f, 0.0f, CryptWidth - 88.0f, 56.0f), "0", TitleFont);
+    // Beside the button, not in it, so its disabled look does not fade what opens it.
+    const std::string prefix = "Cript" + std::to_string(id);
+    engine::Image& lock = UiBuilder::Panel(parts.scene, &panel, prefix + "Lock",
+                                           UiPlace::In(slot.x + CryptWidth - 44.0f, slot.y + 10.0f, 34.0f, 34.0f),
+                                           glm::vec4(1.0f), engine::PictureId::Lock);
+    lock.raycastTarget = false;
+    engine::Label& requisite = UiBuilder::Text(
+        parts.scene, &panel, prefix + "Requisite",
+        UiPlace::In(slot.x + 10.0f, slot.y + 54.0f, CryptWidth - 20.0f, 62.0f), "", BodyFont,
+        engine::TextAlignment::UpperLeft);
+    requisite.color = {1.0f, 0.80f, 0.55f, 1.0f};
+    look.crypts.push_back({id, &face, &levelRow, &lock.gameObject(), &requisite});
 }
 
 void BuildInfo(RestZoneParts& parts, engine::GameObject& panel) {
@@ -87,8 +107,9 @@ void BuildRestZoneMapPanel(RestZoneParts& parts) {
     parts.map = &panel.gameObject().AddComponent<miniMapUI>();
     UiBuilder::Captioned(parts.scene, &panel.gameObject(), "Title", UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f),
                          HubCaption::Crypts, TitleFont, engine::TextAlignment::MiddleLeft);
+    auto& look = panel.gameObject().AddComponent<RestZoneMapLook>();
     for (int id = 0; id < static_cast<int>(Crypts.size()); ++id) {
-        BuildCryptButton(parts, panel.gameObject(), Crypts[static_cast<std::size_t>(id)], id);
+        BuildCryptButton(parts, panel.gameObject(), Crypts[static_cast<std::size_t>(id)], id, look);
     }
     BuildInfo(parts, panel.gameObject());
 }

@@ -11,6 +11,7 @@
 #include "hub/mainCameraController.h"
 #include "hub/miniMap.h"
 #include "hub/talents.h"
+#include "scenes/RestZoneFraming.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
 
@@ -278,6 +279,7 @@ void BuildCamera(RestZoneParts& parts) {
     lens.backgroundColor = {0.05f, 0.04f, 0.07f, 1.0f};
     camera.AddComponent<engine::Animator>().controller = controller;
     camera.AddComponent<mainCameraController>();
+    camera.AddComponent<RestZoneFraming>();
     parts.hub.cam = &lens;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Toggle.h"
 #include "hub/baseUIManager.h"
 #include "scenes/HubCaptionsLabel.h"
+#include "scenes/RestZoneLanguageLook.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
@@ -34,6 +35,7 @@ void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, setti
         int culture;
         float x;
     };
+    auto& look = panel.AddComponent<RestZoneLanguageLook>();
     for (const Language& language :
          {Language{"BtnSpanish", "Español", 0, 30.0f}, Language{"BtnEnglish", "English", 1, 290.0f}}) {
         engine::Button& button = UiBuilder::TextButton(scene, &panel, language.name,
@@ -46,6 +48,8 @@ void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, setti
             HubCaptionsLabel::RefreshAll(*owner);
         });
         button.gameObject().AddComponent<btnClickSound>();
+        look.choices.push_back(
+            {&button, static_cast<Assets::Scriptts::Models::Culture>(culture), language.text});
     }
 }
 

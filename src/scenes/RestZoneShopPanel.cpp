@@ -7,6 +7,7 @@
 #include "hub/baseUIManager.h"
 #include "hub/shopManagerUI.h"
 #include "scenes/RestZoneParts.h"
+#include "scenes/RestZoneShopLook.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
@@ -59,7 +60,8 @@ const std::array<GoodsPanel, 3> Goods{{
        {"Tp1", 5, &shopManagerUI::btnTp1, &shopManagerUI::txtPriceTp1}}}},
 }};
 
-void BuildOffer(RestZoneParts& parts, engine::GameObject& panel, const OfferSlot& offer, float x) {
+void BuildOffer(RestZoneParts& parts, engine::GameObject& panel, const OfferSlot& offer, float x,
+                RestZoneShopLook& look) {
     engine::Scene& scene = parts.scene;
     shopManagerUI& shop = parts.shop;
     const ShopOffer& sold = ShopOffers::Find(offer.buttonShopId);
@@ -83,9 +85,11 @@ void BuildOffer(RestZoneParts& parts, engine::GameObject& panel, const OfferSlot
     buy.onClick.AddListener([&shop, id] { shop.BuyProduct(id); });
     buy.gameObject().AddComponent<btnClickSound>().sound = GameSounds::BuyAction;
     shop.*offer.button = &buy;
+    look.buys.push_back({&buy, buy.gameObject().Find("label")->GetComponent<engine::Label>(), sold.price});
 }
 
-void BuildGoods(RestZoneParts& parts, engine::GameObject& overlay, const GoodsPanel& goods, float tabX) {
+void BuildGoods(RestZoneParts& parts, engine::GameObject& overlay, const GoodsPanel& goods, float tabX,
+                RestZoneShopLook& look) {
     shopManagerUI& shop = parts.shop;
     engine::Button& tab =
         UiBuilder::TranslatedButton(parts.scene, &overlay, goods.tab, UiPlace::In(tabX, 70.0f, 300.0f, 56.0f),
@@ -93,13 +97,14 @@ void BuildGoods(RestZoneParts& parts, engine::GameObject& overlay, const GoodsPa
     const int panelId = goods.panelId;
     tab.onClick.AddListener([&shop, panelId] { shop.ShowPanel(panelId); });
     tab.gameObject().AddComponent<btnClickSound>();
+    look.tabs.push_back({&tab, panelId});
     engine::Image& panel = UiBuilder::Panel(parts.scene, &overlay, goods.name,
                                             UiPlace::In(20.0f, 140.0f, 944.0f, 368.0f), GoodsColor);
     // No goods show until a tab is chosen.
     panel.gameObject().SetActive(false);
     shop.*goods.panel = &panel.gameObject();
-    BuildOffer(parts, panel.gameObject(), goods.offers[0], 16.0f);
-    BuildOffer(parts, panel.gameObject(), goods.offers[1], 488.0f);
+    BuildOffer(parts, panel.gameObject(), goods.offers[0], 16.0f, look);
+    BuildOffer(parts, panel.gameObject(), goods.offers[1], 488.0f, look);
 }
 
 } // namespace
@@ -110,6 +115,8 @@ void BuildRestZoneShopPanel(RestZoneParts& parts) {
     engine::Image& overlay = UiBuilder::Panel(scene, &parts.ui, "ShopPanel",
                                               UiPlace::Middle(148.0f, 100.0f, 984.0f, 528.0f), PanelColor);
     shop.shopPanel = &overlay.gameObject();
+    auto& look = overlay.gameObject().AddComponent<RestZoneShopLook>();
+    look.shop = &shop;
     // The shop has no close button of its own: its toggle closes it while the overlay shows.
     engine::Button* toggle = parts.hub.btnShop->GetComponent<engine::Button>();
     toggle->action = engine::ControlAction::Close;
@@ -127,6 +134,6 @@ void BuildRestZoneShopPanel(RestZoneParts& parts) {
     UiBuilder::Captioned(scene, &overlay.gameObject(), "Hint", UiPlace::In(20.0f, 300.0f, 944.0f, 50.0f),
                          HubCaption::ChooseGoods, ButtonFont);
     for (std::size_t i = 0; i < Goods.size(); ++i) {
-        BuildGoods(parts, overlay.gameObject(), Goods[i], 20.0f + i * 322.0f);
+        BuildGoods(parts, overlay.gameObject(), Goods[i], 20.0f + i * 322.0f, look);
     }
 }

@@ -4,7 +4,9 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "hub/baseUIManager.h"
+#include "model/TalentTable.h"
 #include "scenes/RestZoneParts.h"
+#include "scenes/RestZoneTalentsLook.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
@@ -14,6 +16,7 @@
 
 using namespace RestZoneTunables;
 using Assets::Scriptts::Models::Dictionary;
+using Assets::Scriptts::Models::TalentRows;
 
 namespace {
 
@@ -53,6 +56,7 @@ constexpr float SlotHeight = 90.0f;
 constexpr float SlotPitch = 185.0f;
 constexpr float TierPitch = 104.0f;
 constexpr float TreeTop = 66.0f;
+constexpr float LinkWidth = 4.0f;
 
 UiPlace SlotPlace(const TalentSlot& slot) {
     const float left = 20.0f + (TreeWidth - slot.columns * SlotPitch) / 2.0f + slot.column * SlotPitch;
@@ -75,7 +79,51 @@ void BuildTalentButton(RestZoneParts& parts, engine::GameObject& panel, const Ta
                     "0", 20.0f);
     UiBuilder::Translated(parts.scene, &button.gameObject(), "name",
                           UiPlace::In(4.0f, 4.0f, SlotWidth - 8.0f, 50.0f), slot.name, 17.0f);
+    engine::Image& lock = UiBuilder::Panel(parts.scene, &button.gameObject(), "lock",
+                                           UiPlace::In(SlotWidth - 34.0f, 58.0f, 28.0f, 28.0f),
+                                           glm::vec4(1.0f), engine::PictureId::Lock);
+    lock.raycastTarget = false;
     hub.talentsButons[static_cast<std::size_t>(slot.id - 1)] = &button.gameObject();
+}
+
+const TalentSlot& SlotOf(int id) {
+    for (const TalentSlot& slot : Tree) {
+        if (slot.id == id) {
+            return slot;
+        }
+    }
+    return Tree.front();
+}
+
+engine::Image& Segment(engine::Scene& scene, engine::GameObject& panel, glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 min = glm::min(from, to) - glm::vec2(LinkWidth / 2.0f);
+    const glm::vec2 size = glm::abs(to - from) + glm::vec2(LinkWidth);
+    engine::Image& segment =
+        UiBuilder::Panel(scene, &panel, "link", UiPlace::In(min.x, min.y, size.x, size.y), LinkColor);
+    segment.raycastTarget = false;
+    return segment;
+}
+
+// Lines from each prerequisite's top up to the gap under the talent it opens, then across and up into it;
+// drawn before the buttons, so they show in the gaps between them.
+void BuildLinks(engine::Scene& scene, engine::GameObject& panel, RestZoneTalentsLook& look) {
+    for (const auto& row : TalentRows()) {
+        const UiPlace target = SlotPlace(SlotOf(static_cast<int>(row.Id)));
+        const float gapY = target.position.y + SlotHeight + (TierPitch - SlotHeight) / 2.0f;
+        const float targetX = target.position.x + SlotWidth / 2.0f;
+        for (const auto& [prerequisite, level] : row.Conditions) {
+            const UiPlace from = SlotPlace(SlotOf(static_cast<int>(prerequisite)));
+            const float fromX = from.position.x + SlotWidth / 2.0f;
+            RestZoneTalentsLook::Link link;
+            link.segments = {
+                &Segment(scene, panel, {fromX, from.position.y}, {fromX, gapY}),
+                &Segment(scene, panel, {fromX, gapY}, {targetX, gapY}),
+                &Segment(scene, panel, {targetX, gapY}, {targetX, target.position.y + SlotHeight})};
+            link.prerequisite = prerequisite;
+            link.level = level;
+            look.links.push_back(link);
+        }
+    }
 }
 
 void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
@@ -116,6 +164,14 @@ void BuildRestZoneTalentsPanel(RestZoneParts& parts) {
                          engine::TextAlignment::MiddleRight);
     parts.hub.talentPoints = &UiBuilder::Text(scene, &panel.gameObject(), "TalentPoints",
                                               UiPlace::In(1070.0f, 10.0f, 94.0f, 46.0f), "0", TitleFont);
+    auto& look = panel.gameObject().AddComponent<RestZoneTalentsLook>();
+    look.hub = &parts.hub;
+    BuildLinks(scene, panel.gameObject(), look);
+    engine::Image& frame = UiBuilder::Panel(scene, &panel.gameObject(), "ChosenTalent",
+                                            UiPlace::In(0.0f, 0.0f, SlotWidth, SlotHeight), ChosenColor);
+    frame.raycastTarget = false;
+    frame.gameObject().SetActive(false);
+    look.highlight = &frame.gameObject();
     for (const TalentSlot& slot : Tree) {
         BuildTalentButton(parts, panel.gameObject(), slot);
     }

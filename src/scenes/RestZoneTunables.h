@@ -51,5 +51,14 @@ inline constexpr glm::vec4 DangerColor{0.60f, 0.15f, 0.15f, 1.0f};
 inline constexpr glm::vec4 MarkerColor{0.90f, 0.70f, 0.10f, 1.0f};
 inline constexpr glm::vec4 SlotColor{0.25f, 0.25f, 0.28f, 1.0f};
 inline constexpr glm::vec4 Grey{0.5f, 0.5f, 0.5f, 1.0f};
+// How a talent, a tab or a choice shows its state.
+inline constexpr glm::vec4 LockedColor{0.17f, 0.16f, 0.20f, 1.0f};
+inline constexpr glm::vec4 FullColor{0.18f, 0.46f, 0.30f, 1.0f};
+inline constexpr glm::vec4 ChosenColor{0.95f, 0.78f, 0.25f, 1.0f};
+inline constexpr glm::vec4 LinkColor{0.40f, 0.40f, 0.46f, 0.55f};
+inline constexpr glm::vec4 LinkMetColor{0.95f, 0.75f, 0.25f, 0.95f};
+inline constexpr glm::vec4 MissingColor{1.0f, 0.42f, 0.32f, 1.0f};
+inline constexpr glm::vec4 StationColor{0.12f, 0.10f, 0.16f, 0.82f};
+inline constexpr glm::vec4 DarkText{0.10f, 0.05f, 0.0f, 1.0f};
 
 } // namespace RestZoneTunables

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Label;
+} // namespace engine
+
+// A crypt still locked says on its button what opens it (the crypt's own requisite text), with a lock,
+// in place of its level.
+class RestZoneMapLook : public engine::Component {
+public:
+    struct Crypt {
+        int id = 0;
+        engine::GameObject* button = nullptr;
+        engine::GameObject* levelRow = nullptr;
+        engine::GameObject* lock = nullptr;
+        engine::Label* requisite = nullptr;
+    };
+
+    std::vector<Crypt> crypts;
+
+    void LateUpdate() override;
+};

@@ -1,0 +1,251 @@
+#include "FrameImage.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "frontend/GameLoop.h"
+#include "model/DataManagement.h"
+#include "model/GameManager.h"
+#include "model/ItemTypes.h"
+#include "scenes/HubCaptionsLabel.h"
+#include "scenes/LoopBot.h"
+#include "scenes/SceneRegistry.h"
+#include "texts/settingsMenuUI.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+bool Light(const glm::vec3& c) {
+    return c.r + c.g + c.b > 1.8f;
+}
+
+using namespace Assets::Scriptts::Models;
+
+struct Screen {
+    const char* name;
+    int width;
+    int height;
+    Culture language;
+};
+
+std::string ShotName(const Screen& screen) {
+    return std::string(screen.name) + (screen.language == Culture::English ? "-en" : "-es");
+}
+
+// Every hub panel as a player opens it, in both languages and at the window sizes players have;
+// SPELLCRYPT_SHOTS=dir keeps the pictures for a look.
+class PanelScreens : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        home = std::filesystem::temp_directory_path() /
+               ("spellcrypt-panels-" + std::to_string(::getpid()) + "-" + ShotName(GetParam()));
+        std::filesystem::create_directories(home);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        frontend::GameLoop::Settings settings;
+        settings.window.width = GetParam().width;
+        settings.window.height = GetParam().height;
+        settings.window.vsync = false;
+        settings.fixedStep = true;
+        settings.pauseOnFocusLoss = false;
+        loop = std::make_unique<frontend::GameLoop>();
+        std::string error;
+        ASSERT_TRUE(loop->Start(settings, error)) << error;
+        RegisterScenes();
+        // A player some way in: coins for some offers but not all, ingredients, points, a crypt opened.
+        GameManager::Player = DataManagement::CreateNewPlayer();
+        Player& player = *GameManager::Player;
+        player.SelectedLanguage = GetParam().language;
+        player.UpdateItemInventory(ItemTypes::TalentPoint, 2);
+        player.UpdateItemInventory(ItemTypes::DeadEye, 2);
+        player.UpdateItemInventory(ItemTypes::BonePart, 9);
+        player.UpdateItemInventory(ItemTypes::ElementalRock, 3);
+        player.ZonesStatus.Set(ZoneTypes::CriptSkeletons, 5);
+        GameManager::LootedInventory = GameManager::InitializeLootedInventory();
+        GameManager::LootedInventory[0].Quantity = 25;
+        engine::SceneManager::LoadScene(RestZoneSceneName);
+        Frames(10);
+    }
+    void TearDown() override {
+        engine::SceneManager::Reset();
+        GameManager::ResetForTests();
+        loop.reset();
+        std::filesystem::remove_all(home);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            loop->Frame(1.0f / 60.0f);
+        }
+    }
+    static engine::Scene& Scene() { return *engine::SceneManager::Current(); }
+    void Click(const char* widget) {
+        ASSERT_TRUE(LoopBot::ClickWidget(Scene(), widget)) << widget;
+        Frames(3);
+    }
+    void Tap(const char* station) {
+        ASSERT_TRUE(LoopBot::TapObject(Scene(), station)) << station;
+        Frames(90);
+    }
+
+    // "Object" or "Object/child/...".
+    static engine::GameObject* Find(const std::string& path) {
+        const auto slash = path.find('/');
+        engine::GameObject* object = LoopBot::FindObject(Scene(), path.substr(0, slash));
+        return object == nullptr || slash == std::string::npos ? object
+                                                               : object->Find(path.substr(slash + 1));
+    }
+    static bool Visible(const std::string& path) {
+        const engine::GameObject* object = Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    static engine::Rect WindowRect(const std::string& name) {
+        engine::GameObject* object = Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        if (object == nullptr || object->GetComponent<engine::RectTransform>() == nullptr) {
+            return {};
+        }
+        return engine::Canvas::CanvasToWindow(object->GetComponent<engine::RectTransform>()->CanvasRect());
+    }
+    static std::string Text(const std::string& name) {
+        engine::GameObject* object = Find(name);
+        const auto* label = object != nullptr ? object->GetComponent<engine::Label>() : nullptr;
+        return label != nullptr ? label->text : "<no label " + name + ">";
+    }
+
+    FrameImage Shot(const std::string& view) {
+        FrameImage image;
+        image.size = loop->GetBackend().DrawableSize();
+        std::string error;
+        const char* keep = std::getenv("SPELLCRYPT_SHOTS");
+        const std::filesystem::path folder = keep != nullptr ? std::filesystem::path(keep) : home;
+        const std::string path = folder / (ShotName(GetParam()) + "-" + view + ".png");
+        EXPECT_TRUE(loop->SaveScreenshot(path, error)) << error;
+        image.rgba = loop->GetRenderer().ReadPixels(image.size);
+        return image;
+    }
+
+    std::filesystem::path home;
+    std::unique_ptr<frontend::GameLoop> loop;
+};
+
+bool Gold(const glm::vec3& c) {
+    return c.r > 0.7f && c.g > 0.55f && c.b < 0.4f;
+}
+bool Green(const glm::vec3& c) {
+    return c.g > 0.6f && c.r < 0.4f && c.b < 0.4f;
+}
+bool Reddish(const glm::vec3& c) {
+    return c.r > 0.7f && c.g < 0.6f && c.b < 0.5f;
+}
+float Brightness(const glm::vec3& c) {
+    return c.r + c.g + c.b;
+}
+
+TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
+    const bool english = GetParam().language == Culture::English;
+    FrameImage image = Shot("hub");
+    const engine::Rect window{0.0f, 0.0f, static_cast<float>(image.size.x), static_cast<float>(image.size.y)};
+    for (const char* station : {"TagTalentTree", "TagAlchemyTable", "TagDiary", "TagCryptMap", "TagChest"}) {
+        ASSERT_TRUE(Visible(station)) << station;
+        const engine::Rect tag = WindowRect(station);
+        EXPECT_TRUE(window.Contains(tag.Min()) && window.Contains(tag.Min() + tag.Size()))
+            << station << " is on screen";
+        EXPECT_GT(image.Spread(tag), 0.03f) << station << " is drawn";
+    }
+
+    Tap("TalentTree");
+    Click("Talent1");
+    image = Shot("talents");
+    EXPECT_GT(image.Share(WindowRect("ChosenTalent"), Gold), 0.05f) << "the chosen talent is framed";
+    EXPECT_LT(Brightness(image.Mean(WindowRect("Talent9"))), Brightness(image.Mean(WindowRect("Talent2"))))
+        << "a locked talent is darker than an open one";
+    EXPECT_TRUE(Visible("Talent9/lock"));
+    EXPECT_FALSE(Visible("Talent2/lock"));
+    EXPECT_GT(image.Share(WindowRect("Talent9/lock"), Gold), 0.05f) << "the lock is drawn";
+    Click("BtnBack");
+    Frames(60);
+
+    Tap("AlchemyTable");
+    Click("BtnPotionsMenu");
+    Click("CraftHealthPotion");
+    image = Shot("alchemy");
+    EXPECT_EQ(Text("MainIngredient/amount"), "×3");
+    EXPECT_EQ(Text("IngredientA/amount"), "×1");
+    EXPECT_EQ(Text("IngredientB/amount"), "×4");
+    EXPECT_GT(image.Share(WindowRect("MainIngredient/amount"), Light), 0.01f) << "amounts are drawn";
+    // Two dead eyes are too few for one potion (three): red, not green; nine bones are enough.
+    EXPECT_GT(image.Share(WindowRect("DeadEyes/count"), Reddish), 0.01f);
+    EXPECT_EQ(image.Share(WindowRect("DeadEyes/count"), Green), 0.0f);
+    EXPECT_GT(image.Share(WindowRect("BoneParts/count"), Green), 0.01f);
+    EXPECT_GT(image.Share(WindowRect("CraftHealthPotion"), Gold), 0.3f) << "the chosen craft is marked";
+    EXPECT_FALSE(LoopBot::IsInteractable(Scene(), "BtnCraft"));
+    const float disabledCraft = Brightness(image.Mean(WindowRect("BtnCraft")));
+    Click("BtnBack");
+    Frames(60);
+
+    Tap("CryptMap");
+    Click("Cript1");
+    image = Shot("map");
+    EXPECT_TRUE(Visible("Cript3Requisite"));
+    EXPECT_NE(Text("Cript3Requisite").find(english ? "Unlock" : "desbloquea"), std::string::npos)
+        << Text("Cript3Requisite");
+    EXPECT_GT(image.Share(WindowRect("Cript3Requisite"), Light), 0.01f) << "what opens it is drawn";
+    EXPECT_FALSE(Visible("Cript1Requisite")) << "an open crypt shows its level";
+    Click("BtnBack");
+    Frames(60);
+
+    Click("BtnShop");
+    Click("TabHealthPotions");
+    image = Shot("shop");
+    EXPECT_GT(image.Share(WindowRect("TabHealthPotions"), Gold), 0.3f) << "the chosen tab stands out";
+    EXPECT_LT(image.Share(WindowRect("TabManaPotions"), Gold), 0.05f);
+    // 20 coins: the pack of ten (40) is out of reach and says by how much, the single potion (5) is not.
+    EXPECT_EQ(Text("BtnHp10/label"), english ? "20 short" : "Faltan 20");
+    EXPECT_EQ(Text("BtnHp1/label"), english ? "Buy" : "Comprar");
+    EXPECT_LT(Brightness(image.Mean(WindowRect("BtnHp10"))), Brightness(image.Mean(WindowRect("BtnHp1"))))
+        << "a buy button that cannot be pressed looks disabled";
+    EXPECT_LT(disabledCraft, Brightness(image.Mean(WindowRect("BtnHp1"))) * 0.9f) << "so does Craft at 0";
+    Click("BtnShop");
+
+    Click("BtnSettings");
+    image = Shot("settings");
+    const char* current = english ? "BtnEnglish" : "BtnSpanish";
+    const char* other = english ? "BtnSpanish" : "BtnEnglish";
+    EXPECT_GT(image.Share(WindowRect(current), Gold), 0.3f) << "the current language is marked";
+    EXPECT_LT(image.Share(WindowRect(other), Gold), 0.05f);
+    EXPECT_EQ(Text(std::string(current) + "/label").rfind("✓", 0), 0u);
+    Click("BtnCloseSettings");
+
+    Tap("Chest");
+    Frames(60);
+    Shot("loot");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreens,
+                         ::testing::Values(Screen{"1280x720", 1280, 720, Culture::Spanish},
+                                           Screen{"1280x720", 1280, 720, Culture::English},
+                                           Screen{"2400x1080", 2400, 1080, Culture::Spanish},
+                                           Screen{"2400x1080", 2400, 1080, Culture::English},
+                                           Screen{"800x600", 800, 600, Culture::Spanish},
+                                           Screen{"800x600", 800, 600, Culture::English},
+                                           Screen{"500x900", 500, 900, Culture::Spanish},
+                                           Screen{"500x900", 500, 900, Culture::English}),
+                         [](const auto& info) {
+                             std::string name = ShotName(info.param);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name.insert(0, 1, 'w');
+                         });
+
+} // namespace
