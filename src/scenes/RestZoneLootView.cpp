@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "hub/chestLoot.h"
 #include "scenes/RestZoneParts.h"
+#include "scenes/RestZoneStationLabels.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
@@ -47,6 +48,9 @@ void BuildRestZoneLootView(RestZoneParts& parts) {
         UiBuilder::Panel(parts.scene, &parts.ui, "LootView", UiPlace::Centered(620.0f, 556.0f), PanelColor);
     view.gameObject().SetActive(false);
     chest.lootView = &view.gameObject();
+    if (auto* labels = parts.ui.GetComponent<RestZoneStationLabels>()) {
+        labels->lootView = &view.gameObject();
+    }
     UiBuilder::Captioned(parts.scene, &view.gameObject(), "Title", UiPlace::In(20.0f, 10.0f, 580.0f, 46.0f),
                          HubCaption::Loot, TitleFont);
     for (std::size_t id = 0; id < LootIcons.size(); ++id) {

@@ -14,7 +14,8 @@ void RestZoneMapLook::LateUpdate() {
     for (const Crypt& crypt : crypts) {
         const std::shared_ptr<Zone> zone = GameManager::FindZone(static_cast<ZoneTypes>(crypt.id));
         const bool locked = zone && !zone->IsUnlocked() && !zone->IsComplete();
-        crypt.levelRow->SetActive(!locked);
+        crypt.levelIcon->SetActive(!locked);
+        crypt.level->SetActive(!locked);
         crypt.lock->SetActive(locked);
         crypt.requisite->gameObject().SetActive(locked);
         if (locked) {

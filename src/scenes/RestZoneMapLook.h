@@ -16,7 +16,8 @@ public:
     struct Crypt {
         int id = 0;
         engine::GameObject* button = nullptr;
-        engine::GameObject* levelRow = nullptr;
+        engine::GameObject* levelIcon = nullptr;
+        engine::GameObject* level = nullptr;
         engine::GameObject* lock = nullptr;
         engine::Label* requisite = nullptr;
     };

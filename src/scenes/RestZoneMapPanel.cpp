@@ -55,29 +55,29 @@ void BuildCryptButton(RestZoneParts& parts, engine::GameObject& panel, const Cry
                     TitleFont);
     UiBuilder::Translated(parts.scene, &face, "name", UiPlace::In(80.0f, 4.0f, CryptWidth - 88.0f, 52.0f),
                           slot.name, ButtonFont);
-    engine::GameObject& levelRow =
-        UiBuilder::Node(parts.scene, &face, "levelRow", UiPlace::In(0.0f, 58.0f, CryptWidth, 56.0f));
-    UiBuilder::Text(parts.scene, &levelRow, "levelIcon", UiPlace::In(8.0f, 0.0f, 70.0f, 56.0f), "★",
-                    TitleFont)
-        .color = MarkerColor;
+    engine::Label& levelIcon = UiBuilder::Text(parts.scene, &face, "levelIcon",
+                                               UiPlace::In(8.0f, 58.0f, 70.0f, 56.0f), "★", TitleFont);
+    levelIcon.color = MarkerColor;
     // The map never touches this button's state and shows it only once its crypt is complete, and a
     // complete crypt has no spawn points to enter.
     button.interactable = id != 6;
     map.*slot.button = &button;
-    map.*slot.level = &UiBuilder::Text(parts.scene, &levelRow, "level",
-                                       UiPlace::In(80.0f, 0.0f, CryptWidth - 88.0f, 56.0f), "0", TitleFont);
+    map.*slot.level = &UiBuilder::Text(parts.scene, &face, "level",
+                                       UiPlace::In(80.0f, 58.0f, CryptWidth - 88.0f, 56.0f), "0", TitleFont);
     // Beside the button, not in it, so its disabled look does not fade what opens it.
     const std::string prefix = "Cript" + std::to_string(id);
-    engine::Image& lock = UiBuilder::Panel(parts.scene, &panel, prefix + "Lock",
-                                           UiPlace::In(slot.x + CryptWidth - 44.0f, slot.y + 10.0f, 34.0f, 34.0f),
-                                           glm::vec4(1.0f), engine::PictureId::Lock);
+    engine::Image& lock =
+        UiBuilder::Panel(parts.scene, &panel, prefix + "Lock",
+                         UiPlace::In(slot.x + CryptWidth - 44.0f, slot.y + 10.0f, 34.0f, 34.0f),
+                         glm::vec4(1.0f), engine::PictureId::Lock);
     lock.raycastTarget = false;
-    engine::Label& requisite = UiBuilder::Text(
-        parts.scene, &panel, prefix + "Requisite",
-        UiPlace::In(slot.x + 10.0f, slot.y + 54.0f, CryptWidth - 20.0f, 62.0f), "", BodyFont,
-        engine::TextAlignment::UpperLeft);
+    engine::Label& requisite =
+        UiBuilder::Text(parts.scene, &panel, prefix + "Requisite",
+                        UiPlace::In(slot.x + 10.0f, slot.y + 54.0f, CryptWidth - 20.0f, 62.0f), "", BodyFont,
+                        engine::TextAlignment::UpperLeft);
     requisite.color = {1.0f, 0.80f, 0.55f, 1.0f};
-    look.crypts.push_back({id, &face, &levelRow, &lock.gameObject(), &requisite});
+    look.crypts.push_back({id, &face, &levelIcon.gameObject(), &(map.*slot.level)->gameObject(),
+                           &lock.gameObject(), &requisite});
 }
 
 void BuildInfo(RestZoneParts& parts, engine::GameObject& panel) {

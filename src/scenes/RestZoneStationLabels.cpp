@@ -14,7 +14,8 @@ using Assets::Scriptts::Models::GameManager;
 void RestZoneStationLabels::LateUpdate() {
     const engine::Camera* camera = engine::Camera::Main();
     const bool normalView = hub != nullptr && hub->btnBack != nullptr && !hub->btnBack->ActiveSelf() &&
-                            (shop == nullptr || !shop->IsShopOpen()) && !GameManager::IsSettingsOpen;
+                            (shop == nullptr || !shop->IsShopOpen()) && !GameManager::IsSettingsOpen &&
+                            (lootView == nullptr || !lootView->ActiveSelf());
     for (const Tag& tag : tags) {
         const bool shown = normalView && camera != nullptr && tag.station->ActiveInHierarchy();
         tag.label->SetActive(shown);

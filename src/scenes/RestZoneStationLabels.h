@@ -22,6 +22,8 @@ public:
 
     baseUIManager* hub = nullptr;
     shopManagerUI* shop = nullptr;
+    // Open over the room, it hides the tags too.
+    engine::GameObject* lootView = nullptr;
     std::vector<Tag> tags;
 
     void LateUpdate() override;
