@@ -216,6 +216,17 @@ std::vector<LoopBot::Task> CampaignBot::MapTasks() {
                  if (best < 0) {
                      visit.gameComplete = true;
                      Say("map: no crypt left to open");
+                     Next({{"read what the map says", [this] {
+                                const engine::GameObject* box = FindObject(*Scene(), "GameComplete");
+                                const engine::GameObject* text = box != nullptr ? box->Find("text") : nullptr;
+                                const auto* label =
+                                    text != nullptr ? text->GetComponent<engine::Label>() : nullptr;
+                                if (label == nullptr || !box->ActiveInHierarchy() || label->text.empty()) {
+                                    return Outcome::Wait;
+                                }
+                                visit.completeNotice = label->text;
+                                return Outcome::Done;
+                            }}});
                      return Outcome::Done;
                  }
                  visit.crypt = best;

@@ -59,6 +59,7 @@ enum class HubCaption {
     HintKeys,
     HintPad,
     Locked,
+    GameComplete,
 };
 
 class HubCaptions {

@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "hub/baseUIManager.h"
+#include "hub/gameCompleteNotice.h"
 #include "hub/miniMapUI.h"
 #include "scenes/RestZoneMapLook.h"
 #include "scenes/RestZoneParts.h"
@@ -98,6 +99,16 @@ void BuildInfo(RestZoneParts& parts, engine::GameObject& panel) {
     start.gameObject().AddComponent<btnClickSound>();
 }
 
+// Where the picked crypt's info would stand, since no crypt can be picked any more.
+void BuildGameComplete(RestZoneParts& parts, engine::GameObject& panel) {
+    engine::Image& box = UiBuilder::Panel(parts.scene, &panel, "GameComplete",
+                                          UiPlace::In(720.0f, 66.0f, 444.0f, 514.0f), BoxColor);
+    UiBuilder::Captioned(parts.scene, &box.gameObject(), "text", UiPlace::In(24.0f, 24.0f, 396.0f, 466.0f),
+                         HubCaption::GameComplete, TitleFont);
+    box.gameObject().SetActive(false);
+    panel.AddComponent<gameCompleteNotice>().notice = &box.gameObject();
+}
+
 } // namespace
 
 void BuildRestZoneMapPanel(RestZoneParts& parts) {
@@ -112,4 +123,5 @@ void BuildRestZoneMapPanel(RestZoneParts& parts) {
         BuildCryptButton(parts, panel.gameObject(), Crypts[static_cast<std::size_t>(id)], id, look);
     }
     BuildInfo(parts, panel.gameObject());
+    BuildGameComplete(parts, panel.gameObject());
 }
