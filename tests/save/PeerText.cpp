@@ -1,6 +1,9 @@
 #include "PeerText.h"
 
+#include "model/save/StoredRecords.h"
+
 #include <cstdio>
+#include <type_traits>
 
 using namespace Assets::Scriptts::Models;
 
@@ -76,39 +79,35 @@ void ListLines(std::string& out, const std::string& key, const List<T>& list, Li
     });
 }
 
+// One line per stored member as the peer prints it, walking the record's table.
+class Lines {
+public:
+    std::string out;
+
+    template <class R> void Record(const std::string& prefix, const R& record) {
+        ForEachField<R>([&](const auto& field, std::size_t) {
+            Value(prefix + std::string(field.Property()), record.*field.member);
+        });
+    }
+
+private:
+    void Line(const std::string& key, const std::string& value) { out += key + "=" + value + "\n"; }
+    void Value(const std::string& key, int value) { Line(key, std::to_string(value)); }
+    void Value(const std::string& key, bool value) { Line(key, Bool(value)); }
+    void Value(const std::string& key, const std::optional<std::string>& text) { Line(key, Quote(text)); }
+    template <class E>
+    requires std::is_enum_v<E>
+    void Value(const std::string& key, E value) { Line(key, ToString(value)); }
+    template <class T> void Value(const std::string& key, const List<T>& list) {
+        ListLines(out, key, list, [&](const std::string& k, const T& entry) { Record(k, entry); });
+    }
+    template <class K> void Value(const std::string& key, const Map<K, int>& map) { MapLines(out, key, map); }
+};
+
 } // namespace
 
 std::string PeerText(const Player& p) {
-    std::string out;
-    auto line = [&out](const std::string& key, const std::string& value) { out += key + "=" + value + "\n"; };
-    line("LastVersion", std::to_string(p.LastVersion));
-    line("SelectedLanguage", ToString(p.SelectedLanguage));
-    line("EnableSound", Bool(p.EnableSound));
-    ListLines(out, "Talents", p.Talents, [&](const std::string& k, const TalentsPlayer& t) {
-        line(k + "Id", std::to_string(t.Id));
-        line(k + "nameId", ToString(t.nameId));
-        line(k + "descriptionId", ToString(t.descriptionId));
-        line(k + "CurrentLevel", std::to_string(t.CurrentLevel));
-        line(k + "MaxLevel", std::to_string(t.MaxLevel));
-        line(k + "RankSet", std::to_string(t.RankSet));
-        line(k + "unlockRequisit", Quote(t.unlockRequisit));
-        MapLines(out, k + "UnlockConditions", t.UnlockConditions);
-    });
-    MapLines(out, "ZonesStatus", p.ZonesStatus);
-    ListLines(out, "Inventory", p.Inventory, [&](const std::string& k, const ItemDrop& item) {
-        line(k + "Id", ToString(item.Id));
-        line(k + "Quantity", std::to_string(item.Quantity));
-    });
-    line("Name", Quote(p.Name));
-    line("Level", std::to_string(p.Level));
-    line("CurrentExp", std::to_string(p.CurrentExp));
-    line("CurrentHealth", std::to_string(p.CurrentHealth));
-    line("CurrentMana", std::to_string(p.CurrentMana));
-    line("CarriedHealthPotions", std::to_string(p.CarriedHealthPotions));
-    line("CarriedManaPotions", std::to_string(p.CarriedManaPotions));
-    line("IsAlive", Bool(p.IsAlive));
-    line("SpellFreeShotsAvailable", std::to_string(p.SpellFreeShotsAvailable));
-    line("IsBlessed", Bool(p.IsBlessed));
-    line("MasterOfLifeAvailableCharges", std::to_string(p.MasterOfLifeAvailableCharges));
-    return out;
+    Lines lines;
+    lines.Record("", p);
+    return lines.out;
 }

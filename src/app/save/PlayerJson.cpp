@@ -2,10 +2,14 @@
 
 #include "app/save/PlayerJsonError.h"
 #include "model/save/SaveFile.h"
+#include "model/save/StoredRecords.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace Assets::Scriptts::Models {
 namespace {
@@ -60,15 +64,39 @@ template <class T, class F> OrderedJson ListJson(const List<T>& list, F entryJso
     return entries;
 }
 
-OrderedJson TalentJson(const TalentsPlayer& t) {
-    return {{"Id", t.Id},
-            {"nameId", EnumJson(t.nameId)},
-            {"descriptionId", EnumJson(t.descriptionId)},
-            {"CurrentLevel", t.CurrentLevel},
-            {"MaxLevel", t.MaxLevel},
-            {"RankSet", t.RankSet},
-            {"unlockRequisit", TextJson(t.unlockRequisit)},
-            {"UnlockConditions", PairsJson(t.UnlockConditions)}};
+template <class Record> OrderedJson RecordJson(const Record& record);
+
+OrderedJson ValueJson(int value) {
+    return value;
+}
+OrderedJson ValueJson(bool value) {
+    return value;
+}
+OrderedJson ValueJson(const std::optional<std::string>& text) {
+    return TextJson(text);
+}
+template <class E>
+requires std::is_enum_v<E> OrderedJson ValueJson(E value) {
+    return EnumJson(value);
+}
+template <class T> OrderedJson ValueJson(const List<T>& list) {
+    return ListJson(list, RecordJson<T>);
+}
+template <class K> OrderedJson ValueJson(const Map<K, int>& map) {
+    return PairsJson(map);
+}
+
+// Every stored member under its property name, in the table's order.
+template <class Record> void AddFields(OrderedJson& json, const Record& record) {
+    ForEachField<Record>([&](const auto& field, std::size_t) {
+        json[std::string(field.Property())] = ValueJson(record.*field.member);
+    });
+}
+
+template <class Record> OrderedJson RecordJson(const Record& record) {
+    OrderedJson json = OrderedJson::object();
+    AddFields(json, record);
+    return json;
 }
 
 OrderedJson Bookkeeping(const Player& p) {
@@ -105,8 +133,8 @@ public:
     bool IsNull() const { return json_.is_null(); }
 
     // Members beyond `known` are refused: a misspelt field would otherwise be dropped without a word.
-    void OnlyMembers(std::initializer_list<const char*> known) const {
-        const std::set<std::string> names(known.begin(), known.end());
+    void OnlyMembers(const std::vector<std::string_view>& known) const {
+        const std::set<std::string_view> names(known.begin(), known.end());
         for (const auto& item : json_.items()) {
             if (!names.contains(item.key())) {
                 Fail("unknown member " + item.key());
@@ -181,22 +209,61 @@ template <class K> Map<K, int> PairsFrom(const Reader& r) {
     return map;
 }
 
-TalentsPlayer TalentFrom(const Reader& r) {
-    r.OnlyMembers({"Id", "nameId", "descriptionId", "CurrentLevel", "MaxLevel", "RankSet", "unlockRequisit",
-                   "UnlockConditions"});
-    TalentsPlayer t(r.Member("nameId").Enum<Dictionary>(), r.Member("descriptionId").Enum<Dictionary>());
-    t.Id = r.Member("Id").Int();
-    t.CurrentLevel = r.Member("CurrentLevel").Int();
-    t.MaxLevel = r.Member("MaxLevel").Int();
-    t.RankSet = r.Member("RankSet").Int();
-    t.unlockRequisit = r.Member("unlockRequisit").Text();
-    t.UnlockConditions = PairsFrom<TalentsTypes>(r.Member("UnlockConditions"));
-    return t;
+template <class T, class F> void ListFrom(const Reader& r, List<T>& list, F entryFrom) {
+    if (r.IsNull()) {
+        list.StoredNull = true;
+        return;
+    }
+    for (std::size_t i = 0; i < r.Size(); ++i) {
+        const Reader entry = r.At(i);
+        if (entry.IsNull()) {
+            list.AddNull();
+        } else {
+            list.Add(entryFrom(entry));
+        }
+    }
 }
 
-ItemDrop ItemFrom(const Reader& r) {
-    r.OnlyMembers({"Id", "Quantity"});
-    return ItemDrop(r.Member("Id").Enum<ItemTypes>(), r.Member("Quantity").Int());
+template <class Record> std::vector<std::string_view> PropertiesOf() {
+    std::vector<std::string_view> names;
+    ForEachField<Record>([&](const auto& field, std::size_t) { names.push_back(field.Property()); });
+    return names;
+}
+
+template <class Record> Record RecordFrom(const Reader& r);
+
+void ValueFrom(const Reader& r, int& out) {
+    out = r.Int();
+}
+void ValueFrom(const Reader& r, bool& out) {
+    out = r.Bool();
+}
+void ValueFrom(const Reader& r, std::optional<std::string>& out) {
+    out = r.Text();
+}
+template <class E>
+requires std::is_enum_v<E>
+void ValueFrom(const Reader& r, E& out) {
+    out = r.Enum<E>();
+}
+template <class T> void ValueFrom(const Reader& r, List<T>& out) {
+    ListFrom(r, out, RecordFrom<T>);
+}
+template <class K> void ValueFrom(const Reader& r, Map<K, int>& out) {
+    out = PairsFrom<K>(r);
+}
+
+template <class Record> void FieldsFrom(const Reader& r, Record& record) {
+    ForEachField<Record>([&](const auto& field, std::size_t) {
+        ValueFrom(r.Member(std::string(field.Property())), record.*field.member);
+    });
+}
+
+template <class Record> Record RecordFrom(const Reader& r) {
+    r.OnlyMembers(PropertiesOf<Record>());
+    Record record;
+    FieldsFrom(r, record);
+    return record;
 }
 
 // A null collection has null bookkeeping, and only it.
@@ -249,68 +316,13 @@ void ApplyBookkeeping(const Reader& r, Player& p) {
     }
 }
 
-template <class T, class F> void ListFrom(const Reader& r, List<T>& list, F entryFrom) {
-    if (r.IsNull()) {
-        list.StoredNull = true;
-        return;
-    }
-    for (std::size_t i = 0; i < r.Size(); ++i) {
-        const Reader entry = r.At(i);
-        if (entry.IsNull()) {
-            list.AddNull();
-        } else {
-            list.Add(entryFrom(entry));
-        }
-    }
-}
-
-void FieldsFrom(const Reader& r, Player& p) {
-    p.LastVersion = r.Member("LastVersion").Int();
-    p.SelectedLanguage = r.Member("SelectedLanguage").Enum<Culture>();
-    p.EnableSound = r.Member("EnableSound").Bool();
-    ListFrom(r.Member("Talents"), p.Talents, TalentFrom);
-    p.ZonesStatus = PairsFrom<ZoneTypes>(r.Member("ZonesStatus"));
-    ListFrom(r.Member("Inventory"), p.Inventory, ItemFrom);
-    p.Name = r.Member("Name").Text();
-    p.Level = r.Member("Level").Int();
-    p.CurrentExp = r.Member("CurrentExp").Int();
-    p.CurrentHealth = r.Member("CurrentHealth").Int();
-    p.CurrentMana = r.Member("CurrentMana").Int();
-    p.CarriedHealthPotions = r.Member("CarriedHealthPotions").Int();
-    p.CarriedManaPotions = r.Member("CarriedManaPotions").Int();
-    p.IsAlive = r.Member("IsAlive").Bool();
-    p.SpellFreeShotsAvailable = r.Member("SpellFreeShotsAvailable").Int();
-    p.IsBlessed = r.Member("IsBlessed").Bool();
-    p.MasterOfLifeAvailableCharges = r.Member("MasterOfLifeAvailableCharges").Int();
-}
-
 } // namespace
 
 OrderedJson PlayerJson::ToJson(const SavedPlayer& saved) {
-    const Player& p = *saved.player;
-    const OrderedJson talents = ListJson(p.Talents, TalentJson);
-    const OrderedJson inventory = ListJson(p.Inventory, [](const ItemDrop& row) {
-        return OrderedJson{{"Id", EnumJson(row.Id)}, {"Quantity", row.Quantity}};
-    });
-    return {{"library", saved.library},
-            {"LastVersion", p.LastVersion},
-            {"SelectedLanguage", EnumJson(p.SelectedLanguage)},
-            {"EnableSound", p.EnableSound},
-            {"Talents", talents},
-            {"ZonesStatus", PairsJson(p.ZonesStatus)},
-            {"Inventory", inventory},
-            {"Name", TextJson(p.Name)},
-            {"Level", p.Level},
-            {"CurrentExp", p.CurrentExp},
-            {"CurrentHealth", p.CurrentHealth},
-            {"CurrentMana", p.CurrentMana},
-            {"CarriedHealthPotions", p.CarriedHealthPotions},
-            {"CarriedManaPotions", p.CarriedManaPotions},
-            {"IsAlive", p.IsAlive},
-            {"SpellFreeShotsAvailable", p.SpellFreeShotsAvailable},
-            {"IsBlessed", p.IsBlessed},
-            {"MasterOfLifeAvailableCharges", p.MasterOfLifeAvailableCharges},
-            {"bookkeeping", Bookkeeping(p)}};
+    OrderedJson json = {{"library", saved.library}};
+    AddFields(json, *saved.player);
+    json["bookkeeping"] = Bookkeeping(*saved.player);
+    return json;
 }
 
 SavedPlayer PlayerJson::FromJson(const Json& json) {
@@ -318,10 +330,9 @@ SavedPlayer PlayerJson::FromJson(const Json& json) {
     if (!json.is_object()) {
         r.Fail("expected an object");
     }
-    r.OnlyMembers({"library", "LastVersion", "SelectedLanguage", "EnableSound", "Talents", "ZonesStatus",
-                   "Inventory", "Name", "Level", "CurrentExp", "CurrentHealth", "CurrentMana",
-                   "CarriedHealthPotions", "CarriedManaPotions", "IsAlive", "SpellFreeShotsAvailable",
-                   "IsBlessed", "MasterOfLifeAvailableCharges", "bookkeeping"});
+    std::vector<std::string_view> known = PropertiesOf<Player>();
+    known.insert(known.end(), {"library", "bookkeeping"});
+    r.OnlyMembers(known);
     SavedPlayer saved{std::make_shared<Player>(Player::Blank{}), SaveFile::DefaultLibrary(), {}};
     if (r.Has("library")) {
         const auto library = r.Member("library").Text();

@@ -1,6 +1,7 @@
 #include "model/save/PlayerGraphReader.h"
 
 #include "model/save/SaveFileError.h"
+#include "model/save/StoredRecords.h"
 #include "model/save/StoredTypes.h"
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Assets::Scriptts::Models {
@@ -188,28 +190,14 @@ constexpr std::string_view kPair = "System.Collections.Generic.KeyValuePair`2[[A
 // One pass over a player graph; keeps the member positions of each class it meets.
 class GraphReader {
 public:
-    void ReadPlayer(const ClassObject& o, Player& p, const Where& w) {
-        const auto& v = player_.Of(o, w);
-        auto at = [&](std::size_t n) { return w.Member(player_.Name(n)); };
-        p.LastVersion = Int(*v[0], at(0));
-        p.SelectedLanguage = EnumOf<Culture>(*v[1], at(1), "Culture");
-        p.EnableSound = Bool(*v[2], at(2));
-        p.Talents = ListOf<TalentsPlayer>(*v[3], w.Member("Talents"), kTalentList, talentList_,
-                                          [this](const Value& e, const Where& ew) { return Talent(e, ew); });
-        p.ZonesStatus = MapOf<ZoneTypes>(*v[4], w.Member("ZonesStatus"), kZoneMap, "ZoneTypes");
-        p.Inventory = ListOf<ItemDrop>(*v[5], w.Member("Inventory"), kItemList, itemList_,
-                                       [this](const Value& e, const Where& ew) { return Item(e, ew); });
-        p.Name = Text(*v[6], at(6));
-        p.Level = Int(*v[7], at(7));
-        p.CurrentExp = Int(*v[8], at(8));
-        p.CurrentHealth = Int(*v[9], at(9));
-        p.CurrentMana = Int(*v[10], at(10));
-        p.CarriedHealthPotions = Int(*v[11], at(11));
-        p.CarriedManaPotions = Int(*v[12], at(12));
-        p.IsAlive = Bool(*v[13], at(13));
-        p.SpellFreeShotsAvailable = Int(*v[14], at(14));
-        p.IsBlessed = Bool(*v[15], at(15));
-        p.MasterOfLifeAvailableCharges = Int(*v[16], at(16));
+    // Each member as the record's table row says; a collection is named by its property in messages.
+    template <class Record> void ReadRecord(const ClassObject& object, Record& record, const Where& w) {
+        const auto& v = MembersOf<Record>().Of(object, w);
+        ForEachField<Record>([&](const auto& field, std::size_t i) {
+            using T = typename std::decay_t<decltype(field)>::Type;
+            const bool collection = IsList<T>::value || IsMap<T>::value;
+            Load(*v[i], w.Member(collection ? field.Property() : field.stored), record.*field.member);
+        });
     }
 
 private:
@@ -233,26 +221,35 @@ private:
         return static_cast<E>(Int(*v[0], where.Member("value__")));
     }
 
-    TalentsPlayer Talent(const Value& value, const Where& w) {
-        const auto& v = talent_.Of(Game(value, w, "TalentsPlayer"), w);
-        auto at = [&](std::size_t n) { return w.Member(talent_.Name(n)); };
-        TalentsPlayer t;
-        t.Id = Int(*v[0], at(0));
-        t.nameId = EnumOf<Dictionary>(*v[1], at(1), "Dictionary");
-        t.descriptionId = EnumOf<Dictionary>(*v[2], at(2), "Dictionary");
-        t.CurrentLevel = Int(*v[3], at(3));
-        t.MaxLevel = Int(*v[4], at(4));
-        t.RankSet = Int(*v[5], at(5));
-        t.unlockRequisit = Text(*v[6], at(6));
-        t.UnlockConditions =
-            MapOf<TalentsTypes>(*v[7], w.Member("UnlockConditions"), kTalentMap, "TalentsTypes");
-        return t;
+    template <class Record> Record RecordIn(const Value& value, const Where& w) {
+        Record record;
+        ReadRecord(Game(value, w, StoredName<Record>()), record, w);
+        return record;
     }
 
-    ItemDrop Item(const Value& value, const Where& w) {
-        const auto& v = item_.Of(Game(value, w, "ItemDrop"), w);
-        return ItemDrop(EnumOf<ItemTypes>(*v[0], w.Member(item_.Name(0)), "ItemTypes"),
-                        Int(*v[1], w.Member(item_.Name(1))));
+    void Load(const Value& value, const Where& w, int& out) { out = Int(value, w); }
+    void Load(const Value& value, const Where& w, bool& out) { out = Bool(value, w); }
+    void Load(const Value& value, const Where& w, std::optional<std::string>& out) { out = Text(value, w); }
+    template <class E>
+    requires std::is_enum_v<E>
+    void Load(const Value& value, const Where& w, E& out) { out = EnumOf<E>(value, w, StoredName<E>()); }
+    template <class T> void Load(const Value& value, const Where& w, List<T>& out) {
+        const bool talents = std::is_same_v<T, TalentsPlayer>;
+        out = ListOf<T>(value, w, talents ? kTalentList : kItemList, talents ? talentList_ : itemList_,
+                        [this](const Value& e, const Where& ew) { return RecordIn<T>(e, ew); });
+    }
+    template <class K> void Load(const Value& value, const Where& w, Map<K, int>& out) {
+        out = MapOf<K>(value, w, std::is_same_v<K, ZoneTypes> ? kZoneMap : kTalentMap, StoredName<K>());
+    }
+
+    template <class Record> auto& MembersOf() {
+        if constexpr (std::is_same_v<Record, Player>) {
+            return player_;
+        } else if constexpr (std::is_same_v<Record, TalentsPlayer>) {
+            return talent_;
+        } else {
+            return item_;
+        }
     }
 
     template <class T, class Element>
@@ -336,18 +333,9 @@ private:
         return map;
     }
 
-    Members<17> player_{{"<LastVersion>k__BackingField", "<SelectedLanguage>k__BackingField",
-                         "<EnableSound>k__BackingField", "<Talents>k__BackingField",
-                         "<ZonesStatus>k__BackingField", "<Inventory>k__BackingField",
-                         "<Name>k__BackingField", "<Level>k__BackingField", "<CurrentExp>k__BackingField",
-                         "<CurrentHealth>k__BackingField", "<CurrentMana>k__BackingField",
-                         "<CarriedHealthPotions>k__BackingField", "<CarriedManaPotions>k__BackingField",
-                         "<IsAlive>k__BackingField", "<SpellFreeShotsAvailable>k__BackingField",
-                         "<IsBlessed>k__BackingField", "<MasterOfLifeAvailableCharges>k__BackingField"}};
-    Members<8> talent_{{"<Id>k__BackingField", "nameId", "descriptionId", "<CurrentLevel>k__BackingField",
-                        "<MaxLevel>k__BackingField", "<RankSet>k__BackingField", "unlockRequisit",
-                        "<UnlockConditions>k__BackingField"}};
-    Members<2> item_{{"<Id>k__BackingField", "<Quantity>k__BackingField"}};
+    Members<FieldCount<Player>()> player_{StoredNames<Player>()};
+    Members<FieldCount<TalentsPlayer>()> talent_{StoredNames<TalentsPlayer>()};
+    Members<FieldCount<ItemDrop>()> item_{StoredNames<ItemDrop>()};
     Members<1> enum_{{"value__"}};
     Members<3> talentList_{{"_items", "_size", "_version"}};
     Members<3> itemList_{{"_items", "_size", "_version"}};
@@ -371,7 +359,7 @@ SavedPlayer PlayerGraphReader::FromGraph(const Object& root) {
     SavedPlayer saved{std::make_shared<Player>(Player::Blank{}),
                       object->Info().library.value_or(StoredTypes::LibraryIdentity(StoredTypes::GameLibrary)),
                       {}};
-    GraphReader().ReadPlayer(*object, *saved.player, where);
+    GraphReader().ReadRecord(*object, *saved.player, where);
     return saved;
 }
 

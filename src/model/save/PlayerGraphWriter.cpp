@@ -1,6 +1,7 @@
 #include "model/save/PlayerGraphWriter.h"
 
 #include "model/save/StoredClasses.h"
+#include "model/save/StoredRecords.h"
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/StringObject.h"
 
@@ -22,28 +23,10 @@ class GraphFiller {
 public:
     explicit GraphFiller(const StoredClasses& classes) : c_(classes) {}
 
-    void PlayerObject(const Player& p, Value& slot) {
-        auto& v = ClassIn(slot, c_.player, Value::Kind::Reference).Values();
-        Int(v[0], p.LastVersion);
-        Enum(v[1], c_.culture, p.SelectedLanguage);
-        Bool(v[2], p.EnableSound);
-        ListOf(v[3], c_.talentList, c_.talentElement, p.Talents,
-               [this](Value& s, const TalentsPlayer& t) { Talent(s, t); });
-        MapOf(v[4], p.ZonesStatus, c_.zoneMapEmpty, c_.zoneMap, c_.zonePair, c_.zonePairElement, c_.zoneTypes,
-              zoneComparer_, c_.zoneComparer);
-        ListOf(v[5], c_.itemList, c_.itemElement, p.Inventory,
-               [this](Value& s, const ItemDrop& i) { Item(s, i); });
-        Text(v[6], p.Name);
-        Int(v[7], p.Level);
-        Int(v[8], p.CurrentExp);
-        Int(v[9], p.CurrentHealth);
-        Int(v[10], p.CurrentMana);
-        Int(v[11], p.CarriedHealthPotions);
-        Int(v[12], p.CarriedManaPotions);
-        Bool(v[13], p.IsAlive);
-        Int(v[14], p.SpellFreeShotsAvailable);
-        Bool(v[15], p.IsBlessed);
-        Int(v[16], p.MasterOfLifeAvailableCharges);
+    // The record's object in `slot`, each member filled as its table row says.
+    template <class Record> void RecordObject(Value& slot, const Record& record) {
+        auto& v = ClassIn(slot, c_.ClassOf<Record>(), Value::Kind::Reference).Values();
+        ForEachField<Record>([&](const auto& field, std::size_t i) { Store(v[i], record.*field.member); });
     }
 
 private:
@@ -120,23 +103,23 @@ private:
         }
     }
 
-    void Talent(Value& slot, const TalentsPlayer& t) {
-        auto& v = ClassIn(slot, c_.talent, Value::Kind::Reference).Values();
-        Int(v[0], t.Id);
-        Enum(v[1], c_.dictionary, t.nameId);
-        Enum(v[2], c_.dictionary, t.descriptionId);
-        Int(v[3], t.CurrentLevel);
-        Int(v[4], t.MaxLevel);
-        Int(v[5], t.RankSet);
-        Text(v[6], t.unlockRequisit);
-        MapOf(v[7], t.UnlockConditions, c_.talentMapEmpty, c_.talentMap, c_.talentPair, c_.talentPairElement,
-              c_.talentsTypes, talentComparer_, c_.talentComparer);
+    void Store(Value& slot, int value) { Int(slot, value); }
+    void Store(Value& slot, bool value) { Bool(slot, value); }
+    void Store(Value& slot, const std::optional<std::string>& text) { Text(slot, text); }
+    template <class E>
+    requires std::is_enum_v<E>
+    void Store(Value& slot, E value) { Enum(slot, c_.EnumClass<E>(), value); }
+    template <class T> void Store(Value& slot, const List<T>& list) {
+        ListOf(slot, c_.ListClass<T>(), c_.ElementType<T>(), list,
+               [this](Value& entry, const T& element) { RecordObject(entry, element); });
     }
-
-    void Item(Value& slot, const ItemDrop& item) {
-        auto& v = ClassIn(slot, c_.itemDrop, Value::Kind::Reference).Values();
-        Enum(v[0], c_.itemTypes, item.Id);
-        Int(v[1], item.Quantity);
+    void Store(Value& slot, const Map<ZoneTypes, int>& map) {
+        MapOf(slot, map, c_.zoneMapEmpty, c_.zoneMap, c_.zonePair, c_.zonePairElement, c_.zoneTypes,
+              zoneComparer_, c_.zoneComparer);
+    }
+    void Store(Value& slot, const Map<TalentsTypes, int>& map) {
+        MapOf(slot, map, c_.talentMapEmpty, c_.talentMap, c_.talentPair, c_.talentPairElement,
+              c_.talentsTypes, talentComparer_, c_.talentComparer);
     }
 
     // Capacity-long array, entries past the count null, null entries where the list keeps them.
@@ -215,13 +198,13 @@ PlayerGraphWriter::PlayerGraphWriter(std::string library)
     : library_(std::move(library)), classes_(StoredClasses::Build(library_)) {}
 
 const ClassObject& PlayerGraphWriter::Update(const Player& player) {
-    GraphFiller(classes_).PlayerObject(player, root_);
+    GraphFiller(classes_).RecordObject(root_, player);
     return static_cast<const ClassObject&>(*root_.object);
 }
 
 std::shared_ptr<ClassObject> PlayerGraphWriter::ToGraph(const Player& player, const std::string& library) {
     Value root;
-    GraphFiller(StoredClasses::Build(library)).PlayerObject(player, root);
+    GraphFiller(StoredClasses::Build(library)).RecordObject(root, player);
     return std::static_pointer_cast<ClassObject>(root.object);
 }
 

@@ -1,6 +1,9 @@
 #include "model/save/StoredClasses.h"
 
+#include "model/save/StoredRecords.h"
 #include "model/save/StoredTypes.h"
+
+#include <type_traits>
 
 namespace Assets::Scriptts::Models {
 namespace {
@@ -25,10 +28,6 @@ StoredClasses::Info Describe(std::string name, std::optional<std::string> librar
         ClassInfo{std::move(name), std::move(library), std::move(members)});
 }
 
-MemberInfo Backing(std::string_view property, TypeInfo type) {
-    return {StoredTypes::BackingField(property), std::move(type)};
-}
-
 std::shared_ptr<ClassObject> NewEnumValue(const StoredClasses::Info& info, int value) {
     auto object = std::make_shared<ClassObject>(info);
     object->Values()[0] = platform::nrbf::Value::Int32(value);
@@ -39,14 +38,14 @@ StoredClasses::Info Enum(std::string_view name, const std::string& library) {
     return Describe(StoredTypes::Model(name), library, {{"value__", Int32()}});
 }
 
-StoredClasses::Info List(std::string_view element, const std::string& library) {
+StoredClasses::Info ListDescription(std::string_view element, const std::string& library) {
     return Describe(StoredTypes::List(element, library), std::nullopt,
                     {{"_items", TypeInfo::Class(StoredTypes::Model(element) + "[]", library)},
                      {"_size", Int32()},
                      {"_version", Int32()}});
 }
 
-StoredClasses::Info Map(std::string_view key, const std::string& library, bool withPairs) {
+StoredClasses::Info MapClass(std::string_view key, const std::string& library, bool withPairs) {
     std::vector<MemberInfo> members{{"Version", Int32()},
                                     {"Comparer", TypeInfo::SystemClass(StoredTypes::Comparer(key, library))},
                                     {"HashSize", Int32()}};
@@ -61,40 +60,32 @@ StoredClasses::Info Pair(std::string_view key, const std::string& library) {
                     {{"key", TypeInfo::Class(StoredTypes::Model(key), library)}, {"value", Int32()}});
 }
 
-StoredClasses::Info Player(const std::string& library) {
-    auto model = [&](std::string_view name) { return TypeInfo::Class(StoredTypes::Model(name), library); };
-    return Describe(StoredTypes::Model("Player"), library,
-                    {Backing("LastVersion", Int32()), Backing("SelectedLanguage", model("Culture")),
-                     Backing("EnableSound", Boolean()),
-                     Backing("Talents", TypeInfo::SystemClass(StoredTypes::List("TalentsPlayer", library))),
-                     Backing("ZonesStatus", TypeInfo::SystemClass(StoredTypes::Map("ZoneTypes", library))),
-                     Backing("Inventory", TypeInfo::SystemClass(StoredTypes::List("ItemDrop", library))),
-                     Backing("Name", TypeInfo::String()), Backing("Level", Int32()),
-                     Backing("CurrentExp", Int32()), Backing("CurrentHealth", Int32()),
-                     Backing("CurrentMana", Int32()), Backing("CarriedHealthPotions", Int32()),
-                     Backing("CarriedManaPotions", Int32()), Backing("IsAlive", Boolean()),
-                     Backing("SpellFreeShotsAvailable", Int32()), Backing("IsBlessed", Boolean()),
-                     Backing("MasterOfLifeAvailableCharges", Int32())});
+// How a record's member of type T is declared in the file.
+template <class T> TypeInfo StoredTypeOf(const std::string& library) {
+    if constexpr (std::is_same_v<T, int>) {
+        return Int32();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return Boolean();
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        return TypeInfo::String();
+    } else if constexpr (std::is_enum_v<T>) {
+        return TypeInfo::Class(StoredTypes::Model(StoredName<T>()), library);
+    } else if constexpr (IsList<T>::value) {
+        return TypeInfo::SystemClass(StoredTypes::List(StoredName<typename IsList<T>::Element>(), library));
+    } else {
+        static_assert(IsMap<T>::value, "a stored member is an int, a bool, a text, an enum, a list or a map");
+        return TypeInfo::SystemClass(StoredTypes::Map(StoredName<typename IsMap<T>::Key>(), library));
+    }
 }
 
-StoredClasses::Info Talent(const std::string& library) {
-    TypeInfo text = TypeInfo::Class(StoredTypes::Model("Dictionary"), library);
-    return Describe(
-        StoredTypes::Model("TalentsPlayer"), library,
-        {Backing("Id", Int32()),
-         {"nameId", text},
-         {"descriptionId", text},
-         Backing("CurrentLevel", Int32()),
-         Backing("MaxLevel", Int32()),
-         Backing("RankSet", Int32()),
-         {"unlockRequisit", TypeInfo::String()},
-         Backing("UnlockConditions", TypeInfo::SystemClass(StoredTypes::Map("TalentsTypes", library)))});
-}
-
-StoredClasses::Info ItemDrop(const std::string& library) {
-    return Describe(StoredTypes::Model("ItemDrop"), library,
-                    {Backing("Id", TypeInfo::Class(StoredTypes::Model("ItemTypes"), library)),
-                     Backing("Quantity", Int32())});
+// A record's class, member by member from its table.
+template <class Record> StoredClasses::Info RecordClass(const std::string& library) {
+    std::vector<MemberInfo> members;
+    ForEachField<Record>([&](const auto& field, std::size_t) {
+        using T = typename std::decay_t<decltype(field)>::Type;
+        members.push_back({std::string(field.stored), StoredTypeOf<T>(library)});
+    });
+    return Describe(StoredTypes::Model(StoredName<Record>()), library, std::move(members));
 }
 
 } // namespace
@@ -102,20 +93,20 @@ StoredClasses::Info ItemDrop(const std::string& library) {
 StoredClasses StoredClasses::Build(const std::string& library) {
     StoredClasses c;
     c.library = library;
-    c.player = Player(library);
-    c.talent = Talent(library);
-    c.itemDrop = ItemDrop(library);
+    c.player = RecordClass<Player>(library);
+    c.talent = RecordClass<TalentsPlayer>(library);
+    c.itemDrop = RecordClass<ItemDrop>(library);
     c.culture = Enum("Culture", library);
     c.dictionary = Enum("Dictionary", library);
     c.itemTypes = Enum("ItemTypes", library);
     c.talentsTypes = Enum("TalentsTypes", library);
     c.zoneTypes = Enum("ZoneTypes", library);
-    c.talentList = List("TalentsPlayer", library);
-    c.itemList = List("ItemDrop", library);
-    c.zoneMapEmpty = Map("ZoneTypes", library, false);
-    c.zoneMap = Map("ZoneTypes", library, true);
-    c.talentMapEmpty = Map("TalentsTypes", library, false);
-    c.talentMap = Map("TalentsTypes", library, true);
+    c.talentList = ListDescription("TalentsPlayer", library);
+    c.itemList = ListDescription("ItemDrop", library);
+    c.zoneMapEmpty = MapClass("ZoneTypes", library, false);
+    c.zoneMap = MapClass("ZoneTypes", library, true);
+    c.talentMapEmpty = MapClass("TalentsTypes", library, false);
+    c.talentMap = MapClass("TalentsTypes", library, true);
     c.zonePair = Pair("ZoneTypes", library);
     c.talentPair = Pair("TalentsTypes", library);
     c.zoneComparer = Describe(StoredTypes::Comparer("ZoneTypes", library), std::nullopt, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Player.h"
 #include "platform/nrbf/ClassInfo.h"
 #include "platform/nrbf/TypeInfo.h"
 
@@ -7,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Assets::Scriptts::Models {
@@ -43,6 +45,38 @@ struct StoredClasses {
     platform::nrbf::TypeInfo itemElement;
     platform::nrbf::TypeInfo zonePairElement;
     platform::nrbf::TypeInfo talentPairElement;
+
+    // The descriptions that go with a record, enum or list element type of the stored records.
+    template <class Record> const Info& ClassOf() const {
+        if constexpr (std::is_same_v<Record, Player>) {
+            return player;
+        } else if constexpr (std::is_same_v<Record, TalentsPlayer>) {
+            return talent;
+        } else {
+            static_assert(std::is_same_v<Record, ItemDrop>);
+            return itemDrop;
+        }
+    }
+    template <class E> const Info& EnumClass() const {
+        if constexpr (std::is_same_v<E, Culture>) {
+            return culture;
+        } else if constexpr (std::is_same_v<E, Dictionary>) {
+            return dictionary;
+        } else if constexpr (std::is_same_v<E, ItemTypes>) {
+            return itemTypes;
+        } else if constexpr (std::is_same_v<E, TalentsTypes>) {
+            return talentsTypes;
+        } else {
+            static_assert(std::is_same_v<E, ZoneTypes>);
+            return zoneTypes;
+        }
+    }
+    template <class Element> const Info& ListClass() const {
+        return std::is_same_v<Element, TalentsPlayer> ? talentList : itemList;
+    }
+    template <class Element> const platform::nrbf::TypeInfo& ElementType() const {
+        return std::is_same_v<Element, TalentsPlayer> ? talentElement : itemElement;
+    }
 
     // An enum value of the class `info`; the values the game defines are built once and shared, since
     // nested values carry no identity.

@@ -52,8 +52,4 @@ std::string StoredTypes::Comparer(std::string_view key, std::string_view library
     return Concat({kGeneric, "EnumEqualityComparer`1[", GameArgument(key, library), "]"});
 }
 
-std::string StoredTypes::BackingField(std::string_view property) {
-    return Concat({"<", property, ">k__BackingField"});
-}
-
 } // namespace Assets::Scriptts::Models

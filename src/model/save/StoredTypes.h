@@ -27,9 +27,6 @@ public:
     static std::string Map(std::string_view key, std::string_view library);
     static std::string Pair(std::string_view key, std::string_view library);
     static std::string Comparer(std::string_view key, std::string_view library);
-
-    // Member names: a property's backing field, as the platform's compiler names it.
-    static std::string BackingField(std::string_view property);
 };
 
 } // namespace Assets::Scriptts::Models
