@@ -50,7 +50,7 @@ std::string Quote(const std::optional<std::string>& text) {
 
 template <class K> void MapLines(std::string& out, const std::string& key, const Map<K, int>& map) {
     if (map.StoredNull) {
-        out += key + "=null\n";
+        out.append(key).append("=null\n");
         return;
     }
     out += key + ".Count=" + std::to_string(map.Count()) + "\n";
@@ -64,17 +64,18 @@ template <class K> void MapLines(std::string& out, const std::string& key, const
 template <class T, class Lines>
 void ListLines(std::string& out, const std::string& key, const List<T>& list, Lines lines) {
     if (list.StoredNull) {
-        out += key + "=null\n";
+        out.append(key).append("=null\n");
         return;
     }
     out += key + ".Count=" + std::to_string(list.StoredCount()) + "\n";
     int i = 0;
     list.ForEachStored([&](const T* entry) {
-        const std::string k = key + "[" + std::to_string(i++) + "]";
+        std::string k = key;
+        k.append("[").append(std::to_string(i++)).append("]");
         if (entry) {
-            lines(k + ".", *entry);
+            lines(std::string(k).append("."), *entry);
         } else {
-            out += k + "=null\n";
+            out.append(k).append("=null\n");
         }
     });
 }
@@ -86,12 +87,14 @@ public:
 
     template <class R> void Record(const std::string& prefix, const R& record) {
         ForEachField<R>([&](const auto& field, std::size_t) {
-            Value(prefix + std::string(field.Property()), record.*field.member);
+            Value(std::string(prefix).append(field.Property()), record.*field.member);
         });
     }
 
 private:
-    void Line(const std::string& key, const std::string& value) { out += key + "=" + value + "\n"; }
+    void Line(const std::string& key, const std::string& value) {
+        out.append(key).append("=").append(value).append("\n");
+    }
     void Value(const std::string& key, int value) { Line(key, std::to_string(value)); }
     void Value(const std::string& key, bool value) { Line(key, Bool(value)); }
     void Value(const std::string& key, const std::optional<std::string>& text) { Line(key, Quote(text)); }
