@@ -38,6 +38,23 @@ GameLoop::~GameLoop() {
     backend_.reset();
 }
 
+namespace {
+
+// A file made and removed again: what the save and the settings will need.
+bool Writable(const std::string& folder) {
+    const std::string probe = folder + ".write-test";
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fputc('x', file) != EOF;
+    const bool closed = std::fclose(file) == 0;
+    std::remove(probe.c_str());
+    return written && closed;
+}
+
+} // namespace
+
 bool GameLoop::Start(const Settings& settings, std::string& error) {
     settings_ = settings;
     backend_ = MakeBackend();
@@ -52,11 +69,18 @@ bool GameLoop::Start(const Settings& settings, std::string& error) {
         error = failure.what();
         return false;
     }
-    dataDirectory_ = backend_->DataDirectory(error);
-    if (dataDirectory_.empty()) {
-        return false;
+    // Without a folder to write in the game still plays; it only keeps nothing.
+    std::string folderError;
+    dataDirectory_ = backend_->DataDirectory(folderError);
+    if (!dataDirectory_.empty() && !Writable(dataDirectory_)) {
+        folderError = "the data folder " + dataDirectory_ + " cannot be written";
+        dataDirectory_.clear();
     }
-    engine::Application::SetPersistentDataPath(dataDirectory_.substr(0, dataDirectory_.size() - 1));
+    if (dataDirectory_.empty()) {
+        platform::Log::Warning(folderError + "; progress will not be kept");
+    }
+    engine::Application::SetPersistentDataPath(
+        dataDirectory_.empty() ? std::string() : dataDirectory_.substr(0, dataDirectory_.size() - 1));
     std::string soundError;
     audio_ = backend_->OpenAudio(soundError);
     if (audio_) {

@@ -27,7 +27,9 @@ TalentsPlayer* FindTalent(int id) {
 } // namespace
 
 void baseUIManager::Start() {
-    GameManager::DataPath = engine::Application::PersistentDataPath() + "/player.pj";
+    // With no folder to write in there is no save file: the game plays and keeps nothing.
+    const std::string& folder = engine::Application::PersistentDataPath();
+    GameManager::DataPath = folder.empty() ? std::string() : folder + "/player.pj";
     // A return from a crypt keeps the record in memory.
     DataManagement::InitializePlayerData();
     InitializeTalentsStatus();

@@ -1,6 +1,7 @@
 #include "model/DataManagement.h"
 
 #include "model/GameManager.h"
+#include "model/PlayerNotices.h"
 #include "model/save/PlayerGraphWriter.h"
 #include "model/save/RecordMending.h"
 #include "model/save/SaveBackups.h"
@@ -47,10 +48,12 @@ void SetAside(const std::string& path, const std::string& reason) {
         const std::string aside = platform::Files::MoveAside(path, Stamp("unreadable"));
         platform::Log::Warning("save file " + path + " cannot be read (" + reason + "); kept as " + aside +
                                "; starting with a new player");
+        PlayerNotices::Post(PlayerNotice::RecordSetAside);
     } catch (const std::exception& error) {
         session.keptPath = path;
         platform::Log::Warning("save file " + path + " cannot be read (" + reason + ") nor moved aside (" +
                                error.what() + "); starting with a new player that will not be saved over it");
+        PlayerNotices::Post(PlayerNotice::RecordSetAside);
     }
 }
 
@@ -116,6 +119,7 @@ void Write(const std::string& path) {
     } catch (const std::exception& error) {
         platform::Log::Warning("cannot save the player to " + path + " (" + error.what() +
                                "); the previous save is kept");
+        PlayerNotices::Post(PlayerNotice::SaveFailed);
     }
 }
 

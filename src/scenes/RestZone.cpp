@@ -27,6 +27,7 @@ void BuildRestZone(engine::Scene& scene) {
     BuildRestZoneLootView(parts);
     BuildRestZoneShopPanel(parts);
     BuildRestZoneSettingsPanel(parts);
+    BuildRestZoneNotices(parts);
     BuildRestZoneTransition(parts);
     BuildRunDefeatNotice(scene, ui);
 }

@@ -32,4 +32,5 @@ void BuildRestZoneMapPanel(RestZoneParts& parts);
 void BuildRestZoneLootView(RestZoneParts& parts);
 void BuildRestZoneShopPanel(RestZoneParts& parts);
 void BuildRestZoneSettingsPanel(RestZoneParts& parts);
+void BuildRestZoneNotices(RestZoneParts& parts);
 void BuildRestZoneTransition(RestZoneParts& parts);

@@ -34,9 +34,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(home); }
 
-    std::string Run(const std::string& arguments, int& status) {
+    std::string Run(const std::string& arguments, int& status) { return RunIn(home, arguments, status); }
+    std::string RunIn(const std::filesystem::path& dataHome, const std::string& arguments, int& status) {
         const std::string command =
-            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + home.string() +
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + dataHome.string() +
             " " SPELLCRYPT_GAME " " + arguments + " 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
@@ -63,6 +64,57 @@ protected:
 
     std::filesystem::path home;
 };
+
+bool NoticeRed(const glm::vec3& c) {
+    return c.r > 0.35f && c.r < 0.6f && c.g < 0.2f && c.b < 0.2f;
+}
+
+TEST_F(GameScreenshots, WithNoFolderToWriteInTheGamePlaysAndSaysProgressWillNotBeKept) {
+    // A file where the data folder should be: no folder can be made there, not even by root.
+    std::FILE* blocker = std::fopen((home / "blocker").c_str(), "w");
+    ASSERT_NE(blocker, nullptr);
+    std::fclose(blocker);
+    int status = 0;
+    const auto shot = home / "no-folder.png";
+    const std::string output = RunIn(home / "blocker", "--frames 40 --screenshot " + shot.string(), status);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("progress will not be kept"), std::string::npos) << output;
+    const FrameImage image = Load(shot);
+    // The notice banner across the top middle of the screen, with its text.
+    const engine::Rect banner{200, 100, 880, 100};
+    EXPECT_GT(image.Share(banner, NoticeRed), 0.5f);
+    EXPECT_GT(image.Share(banner, Light), 0.01f);
+}
+
+TEST_F(GameScreenshots, ABrokenSettingsFileGivesTheDefaultsAndNeverTouchesTheSave) {
+    int status = 0;
+    Run("--frames 10", status);
+    ASSERT_EQ(status, 0);
+    const auto folder = home / "spellcrypt" / "spellcrypt";
+    ASSERT_TRUE(std::filesystem::exists(folder / "player.pj"));
+    for (const char* damage : {"{\"musicVolume\": ", "not json at all"}) {
+        {
+            std::FILE* file = std::fopen((folder / "settings.json").c_str(), "w");
+            ASSERT_NE(file, nullptr);
+            std::fputs(damage, file);
+            std::fclose(file);
+        }
+        const auto saved = std::filesystem::last_write_time(folder / "player.pj");
+        const auto size = std::filesystem::file_size(folder / "player.pj");
+        const auto shot = home / "settings.png";
+        const std::string output = Run("--frames 40 --screenshot " + shot.string(), status);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_NE(output.find("settings.json"), std::string::npos) << output;
+        EXPECT_GT(Load(shot).Share({200, 100, 880, 100}, NoticeRed), 0.5f) << "the player is told";
+        EXPECT_EQ(std::filesystem::file_size(folder / "player.pj"), size);
+        EXPECT_GE(std::filesystem::last_write_time(folder / "player.pj"), saved);
+    }
+    std::filesystem::remove(folder / "settings.json");
+    const std::string output = Run("--frames 40 --screenshot " + (home / "none.png").string(), status);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_LT(Load(home / "none.png").Share({200, 100, 880, 100}, NoticeRed), 0.05f)
+        << "a missing settings file is a first start, not a problem to show";
+}
 
 TEST_F(GameScreenshots, TheHubIsARoomWithItsButtonsInTheSafeArea) {
     const struct {

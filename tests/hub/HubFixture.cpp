@@ -1,5 +1,7 @@
 #include "HubFixture.h"
 
+#include "model/PlayerNotices.h"
+
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
@@ -25,6 +27,7 @@ void HubFixture::SetUp() {
     engine::Application::ClearQuitRequest();
     engine::Application::SetPersistentDataPath(dataDir.string());
     GameManager::ResetForTests();
+    PlayerNotices::Reset();
     RegisterScenes();
     UseStubCrypt();
 }

@@ -6,7 +6,9 @@
 #include "frontend/GameLoop.h"
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
+#include "model/PlayerNotices.h"
 #include "platform/Random.h"
+#include "platform/Settings.h"
 #include "scenes/LoopBot.h"
 #include "scenes/SceneRegistry.h"
 
@@ -20,6 +22,8 @@ namespace {
 
 using Assets::Scriptts::Models::DataManagement;
 using Assets::Scriptts::Models::GameManager;
+using Assets::Scriptts::Models::PlayerNotice;
+using Assets::Scriptts::Models::PlayerNotices;
 
 void SaveIfLoaded() {
     // Before the first scene has entered the model there is nothing of the player's to keep.
@@ -82,7 +86,14 @@ int main(int argc, char** argv) {
         std::cerr << "spellcrypt: " << error << '\n';
         return 1;
     }
-    const bool firstStart = !std::filesystem::exists(loop.DataDirectory() + "player.pj");
+    const std::string& folder = loop.DataDirectory();
+    if (folder.empty()) {
+        PlayerNotices::Post(PlayerNotice::NoDataFolder);
+    }
+    if (platform::Settings::Load(folder).broken) {
+        PlayerNotices::Post(PlayerNotice::SettingsReset);
+    }
+    const bool firstStart = folder.empty() || !std::filesystem::exists(folder + "player.pj");
     std::unique_ptr<LoopBot> bot;
     if (options.autoplay && !options.demo) {
         bot =
