@@ -40,4 +40,12 @@ void Application::SetPresented(bool presented) {
     EngineState::Get().presented = presented;
 }
 
+bool Application::Paused() {
+    return EngineState::Get().paused;
+}
+
+void Application::SetPaused(bool paused) {
+    EngineState::Get().paused = paused;
+}
+
 } // namespace engine

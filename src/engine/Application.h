@@ -19,6 +19,9 @@ public:
     // picture or the speakers is skipped then. True until set.
     static bool Presented();
     static void SetPresented(bool presented);
+    // A scene's own pause (a pause button): the front end hands it frames of no time until it resumes.
+    static bool Paused();
+    static void SetPaused(bool paused);
 };
 
 } // namespace engine

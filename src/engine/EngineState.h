@@ -39,6 +39,7 @@ public:
     bool quitRequested = false;
     bool cursorVisible = true;
     bool presented = true;
+    bool paused = false;
 };
 
 } // namespace engine

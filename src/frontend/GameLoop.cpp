@@ -176,7 +176,8 @@ bool GameLoop::PollEvents() {
 
 void GameLoop::TickEngine(float realSeconds) {
     const float frame = settings_.fixedStep ? FixedStepSeconds : std::min(realSeconds, MaxFrameSeconds);
-    const float total = frame * std::max(settings_.speed, 0.0f);
+    // A paused scene still gets frames, of no time, so its resume button works.
+    const float total = engine::Application::Paused() ? 0.0f : frame * std::max(settings_.speed, 0.0f);
     const int steps = std::max(1, static_cast<int>(std::ceil(total / LongestStep - 1e-4f)));
     for (int step = 0; step < steps && !engine::Application::QuitRequested(); ++step) {
         const float dt = total / static_cast<float>(steps);

@@ -19,6 +19,7 @@ void BuildGameZone(engine::Scene& scene) {
     BuildGameZoneCamera(parts);
     BuildGameZoneHud(parts);
     BuildGameZoneEffects(parts);
+    BuildGameZonePauseMenu(parts);
     BuildGameZoneTransition(parts);
     BuildGameZoneBanners(parts);
 }

@@ -80,16 +80,19 @@ void BuildBars(engine::Scene& scene, engine::GameObject& ui, PlayerController& h
         scene, &ui, "ExpBar", UiPlace::Canvas(440.0f, kBottomEdge - 14.0f, 400.0f, 14.0f, kBottom), ExpColor);
 }
 
-void BuildButtons(engine::Scene& scene, engine::GameObject& ui, PlayerController& hero, CommonUI& common,
+void BuildButtons(GameZoneParts& parts, engine::GameObject& ui, PlayerController& hero, CommonUI& common,
                   playerResourcesManager& resources) {
-    IconButton(scene, ui, "BtnBack", UiPlace::Canvas(kRight - 64.0f, SafeY, 64.0f, 64.0f, kTopRight),
-               engine::PictureId::Back, engine::ControlAction::Back, [&common] { common.BackToRestZone(); })
-        .gameObject()
-        .AddComponent<btnClickSound>();
-    IconButton(scene, ui, "BtnExit", UiPlace::Canvas(kRight - 140.0f, SafeY, 64.0f, 64.0f, kTopRight),
-               engine::PictureId::Close, engine::ControlAction::None, [&common] { common.ExitGame(); })
-        .gameObject()
-        .AddComponent<btnClickSound>();
+    engine::Scene& scene = parts.scene;
+    engine::Button& back = IconButton(
+        scene, ui, "BtnBack", UiPlace::Canvas(kRight - 64.0f, SafeY, 64.0f, 64.0f, kTopRight),
+        engine::PictureId::Back, engine::ControlAction::Back, [&common] { common.BackToRestZone(); });
+    back.gameObject().AddComponent<btnClickSound>();
+    engine::Button& exit =
+        IconButton(scene, ui, "BtnExit", UiPlace::Canvas(kRight - 140.0f, SafeY, 64.0f, 64.0f, kTopRight),
+                   engine::PictureId::Close, engine::ControlAction::None, [&common] { common.ExitGame(); });
+    exit.gameObject().AddComponent<btnClickSound>();
+    parts.backButton = &back;
+    parts.exitButton = &exit;
 
     const UiPlace cast = UiPlace::Canvas(kRight - 360.0f, kBottomEdge - 150.0f, 150.0f, 150.0f, kBottomRight);
     IconButton(scene, ui, "BtnCast", cast, engine::PictureId::Cast, engine::ControlAction::Cast,
@@ -145,7 +148,7 @@ void BuildGameZoneHud(GameZoneParts& parts) {
     auto& hero = *parts.hero->GetComponent<PlayerController>();
     BuildBars(parts.scene, ui, hero, common);
     BuildSticks(parts.scene, ui, *parts.hero);
-    BuildButtons(parts.scene, ui, hero, common, resources);
+    BuildButtons(parts, ui, hero, common, resources);
     BuildNotice(parts.scene, ui);
     parts.ui = &ui;
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 namespace engine {
+class Button;
 class GameObject;
 class Joystick;
 class Scene;
@@ -23,6 +24,8 @@ struct GameZoneParts {
     engine::GameObject* hero = nullptr;
     engine::GameObject* camera = nullptr;
     engine::GameObject* ui = nullptr;
+    engine::Button* backButton = nullptr;
+    engine::Button* exitButton = nullptr;
     // One template per MonsterTypes value.
     std::array<engine::Template, 7> monsters;
 };
@@ -34,5 +37,6 @@ void BuildGameZoneHero(GameZoneParts& parts);
 void BuildGameZoneCamera(GameZoneParts& parts);
 void BuildGameZoneHud(GameZoneParts& parts);
 void BuildGameZoneEffects(GameZoneParts& parts);
+void BuildGameZonePauseMenu(GameZoneParts& parts);
 void BuildGameZoneTransition(GameZoneParts& parts);
 void BuildGameZoneBanners(GameZoneParts& parts);

@@ -1,5 +1,6 @@
 #include "FrameImage.h"
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,8 @@
 #include "scenes/GameZoneOccluder.h"
 #include "scenes/GameZoneSeeThrough.h"
 #include "scenes/HubCaptions.h"
+#include "scenes/LoopBot.h"
+#include "scenes/RestZone.h"
 #include "scenes/RunBanner.h"
 #include "scenes/SceneRegistry.h"
 
@@ -284,4 +287,40 @@ TEST_F(CombatScreens, TheEndOfARunSaysHowItWentInThePlayersLanguage) {
         EXPECT_GT(image.Share(title, [](const glm::vec3& p) { return p.r > 0.7f && p.b < 0.5f; }), 0.02f)
             << c.name;
     }
+}
+
+TEST_F(CombatScreens, PauseStopsTheClockAndLeavingAsksFirst) {
+    ASSERT_TRUE(LoopBot::ClickWidget(Scene(), "BtnPause"));
+    Frames(2);
+    EXPECT_TRUE(LoopBot::IsVisible(Scene(), "PausePanel"));
+    const float pausedAt = GameManager::CurrentTime;
+    Frames(60);
+    EXPECT_EQ(GameManager::CurrentTime, pausedAt) << "the clock stands still while paused";
+    ASSERT_TRUE(LoopBot::ClickWidget(Scene(), "BtnResume"));
+    Frames(30);
+    EXPECT_LT(GameManager::CurrentTime, pausedAt);
+
+    // Each way out asks; a no changes nothing, a yes does what the button did.
+    for (const char* button : {"BtnExit", "BtnBack"}) {
+        ASSERT_TRUE(LoopBot::ClickWidget(Scene(), button));
+        Frames(2);
+        EXPECT_TRUE(LoopBot::IsVisible(Scene(), "ConfirmPanel")) << button;
+        ASSERT_TRUE(LoopBot::ClickWidget(Scene(), "BtnConfirmNo"));
+        Frames(70);
+        EXPECT_FALSE(LoopBot::IsVisible(Scene(), "ConfirmPanel")) << button;
+        EXPECT_FALSE(engine::Application::QuitRequested()) << button;
+        EXPECT_EQ(engine::SceneManager::CurrentName(), GameZoneSceneName) << button;
+    }
+    ASSERT_TRUE(LoopBot::ClickWidget(Scene(), "BtnExit"));
+    Frames(2);
+    Shot("confirm-exit");
+    ASSERT_TRUE(LoopBot::ClickWidget(Scene(), "BtnConfirmYes"));
+    Frames(2);
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    engine::Application::ClearQuitRequest();
+    ASSERT_TRUE(LoopBot::ClickWidget(Scene(), "BtnBack"));
+    Frames(2);
+    ASSERT_TRUE(LoopBot::ClickWidget(Scene(), "BtnConfirmYes"));
+    Frames(70);
+    EXPECT_EQ(engine::SceneManager::CurrentName(), RestZoneSceneName);
 }
