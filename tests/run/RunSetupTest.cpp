@@ -189,10 +189,14 @@ TEST_F(RunSetupTest, ClockRunningOutWithNoMonsterGrantsTheRewardAndPlaysLoseOnTh
     EXPECT_EQ(LosePlays(), 1);
 }
 
+// The back and exit buttons ask first; the confirmation's yes does what they do.
 TEST_F(RunSetupTest, BackButtonLeavesAfterTheTransitionWithoutSoundOrReward) {
     EnterCrypt();
     audio->Clear();
     ASSERT_TRUE(Object("BtnBack").GetComponent<engine::Button>()->Click());
+    Advance(0.5f);
+    EXPECT_EQ(CurrentName(), "GameZone") << "only asked so far";
+    ASSERT_TRUE(Object("BtnConfirmYes").GetComponent<engine::Button>()->Click());
     Advance(0.9f);
     EXPECT_EQ(CurrentName(), "GameZone");
     Advance(0.2f);
@@ -205,6 +209,8 @@ TEST_F(RunSetupTest, BackButtonLeavesAfterTheTransitionWithoutSoundOrReward) {
 TEST_F(RunSetupTest, ExitButtonSavesAndAsksToQuit) {
     EnterCrypt();
     ASSERT_TRUE(Object("BtnExit").GetComponent<engine::Button>()->Click());
+    EXPECT_EQ(Saves(), 0) << "only asked so far";
+    ASSERT_TRUE(Object("BtnConfirmYes").GetComponent<engine::Button>()->Click());
     EXPECT_EQ(Saves(), 1);
     EXPECT_TRUE(engine::Application::QuitRequested());
 }
