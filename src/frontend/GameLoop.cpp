@@ -9,6 +9,7 @@
 #include "engine/Screen.h"
 #include "frontend/Screenshot.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,7 @@ GameLoop::GameLoop() = default;
 GameLoop::~GameLoop() {
     engine::Audio::SetOutput(nullptr);
     engine::Haptics::SetOutput(nullptr);
+    volumes_.reset();
     audio_.reset();
     renderer_.reset();
     backend_.reset();
@@ -84,7 +86,8 @@ bool GameLoop::Start(const Settings& settings, std::string& error) {
     std::string soundError;
     audio_ = backend_->OpenAudio(soundError);
     if (audio_) {
-        engine::Audio::SetOutput(audio_);
+        volumes_ = std::make_shared<ChannelVolumes>(audio_);
+        engine::Audio::SetOutput(volumes_);
     }
     if (!soundError.empty()) {
         platform::Log::Warning(soundError);
@@ -192,6 +195,10 @@ void GameLoop::TickEngine(float realSeconds) {
         if (fresh || engine::SceneManager::CurrentName() != sceneName_) {
             sceneName_ = engine::SceneManager::CurrentName();
             input_.Forget();
+            hands_.Forget();
+            if (scene != nullptr) {
+                hands_.Apply(*scene, platform::Settings::Current().leftHanded);
+            }
         }
         if (fresh) {
             // The new scene has not started: its panels all show and its labels are empty. A frame of no
@@ -223,10 +230,22 @@ void GameLoop::Draw() {
         [this](std::uint64_t id) { return input_.Pressed(id); }, [this](UiRenderer& ui) { DrawNotes(ui); });
 }
 
+void GameLoop::ApplySettings() {
+    const platform::PlayerSettings& settings = platform::Settings::Current();
+    if (volumes_) {
+        volumes_->SetVolumes(settings.musicVolume, settings.effectsVolume);
+    }
+    engine::Haptics::SetEnabled(settings.vibration);
+    if (engine::Scene* scene = engine::SceneManager::Current()) {
+        hands_.Apply(*scene, settings.leftHanded);
+    }
+}
+
 bool GameLoop::Frame(float realSeconds) {
     if (!PollEvents()) {
         return false;
     }
+    ApplySettings();
     if (!paused_) {
         TickEngine(realSeconds);
     }

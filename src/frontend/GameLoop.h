@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frontend/Backend.h"
+#include "frontend/ChannelVolumes.h"
+#include "frontend/HandLayout.h"
 #include "frontend/InputMapper.h"
 #include "frontend/Renderer.h"
 
@@ -75,6 +77,8 @@ private:
     void SetPaused(bool paused);
     void Save();
     void TickEngine(float realSeconds);
+    // The player's device settings, each frame: volumes, vibration, hand layout.
+    void ApplySettings();
     void Draw();
     void DrawNotes(UiRenderer& ui);
 
@@ -82,6 +86,8 @@ private:
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Renderer> renderer_;
     std::shared_ptr<engine::AudioOutput> audio_;
+    std::shared_ptr<ChannelVolumes> volumes_;
+    HandLayout hands_;
     std::vector<DeviceEvent> events_;
     InputMapper input_;
     std::string dataDirectory_;

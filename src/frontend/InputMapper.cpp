@@ -6,6 +6,7 @@
 #include "engine/Joystick.h"
 #include "engine/Scene.h"
 #include "frontend/WidgetBindings.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,9 @@ int InputMapper::FingerFor(std::int64_t id, bool create) {
 }
 
 void InputMapper::Down(int finger, const glm::vec2& point, const engine::Scene* scene) {
+    if (scene != nullptr && platform::Settings::Current().floatingSticks) {
+        floating_.Down(finger, engine::Canvas::WindowToCanvas(point), *scene);
+    }
     engine::Input::PointerDown(finger, point);
     if (scene != nullptr) {
         if (const engine::GameObject* hit =
@@ -48,6 +52,7 @@ void InputMapper::Move(int finger, const glm::vec2& point) {
 void InputMapper::Up(int finger, const glm::vec2& point) {
     engine::Input::PointerUp(finger, point);
     pressedObjects_.erase(finger);
+    floating_.Up(finger);
 }
 
 bool InputMapper::Handle(const DeviceEvent& event, const engine::Scene* scene) {
@@ -184,6 +189,7 @@ void InputMapper::Apply(engine::Scene* scene) {
 
 void InputMapper::Forget() {
     pressedObjects_.clear();
+    floating_.Forget();
     stickDriven_ = false;
     lookDriven_ = false;
 }

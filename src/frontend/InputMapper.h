@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/DeviceEvent.h"
+#include "frontend/FloatingSticks.h"
 #include "frontend/PlayerAction.h"
 
 #include <cstdint>
@@ -65,6 +66,7 @@ private:
     bool stickDriven_ = false;
     bool lookDriven_ = false;
     bool activity_ = false;
+    FloatingSticks floating_;
 };
 
 } // namespace frontend

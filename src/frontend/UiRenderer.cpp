@@ -15,6 +15,7 @@
 #include "frontend/OverlayBatch.h"
 #include "frontend/SpriteCache.h"
 #include "frontend/TextCache.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,12 @@ int Vertical(engine::TextAlignment alignment) {
 
 UiRenderer::UiRenderer(OverlayBatch& batch, TextCache& texts, SpriteCache& sprites)
     : batch_(batch), texts_(texts), sprites_(sprites) {}
+
+float UiRenderer::TextPixels(float fontSize) const {
+    // The player's text size scales every label, and no label goes below what it promises.
+    const float textScale = platform::Settings::Current().interfaceScale;
+    return std::max(fontSize * scale_, MinTextPixels) * textScale;
+}
 
 float UiRenderer::Dimming(const engine::GameObject& object) {
     for (const engine::GameObject* at = &object; at != nullptr; at = at->Parent()) {
@@ -204,7 +211,7 @@ void UiRenderer::DrawLabel(const engine::GameObject& object, const engine::Rect&
     if (label == nullptr || !label->enabled || label->text.empty()) {
         return;
     }
-    Text(label->text, rect, label->fontSize * scale_, Dimmed(label->color, dim), label->alignment,
+    Text(label->text, rect, TextPixels(label->fontSize), Dimmed(label->color, dim), label->alignment,
          label->wrap);
 }
 

@@ -27,6 +27,9 @@ public:
     // Whether a pointer is held down on the object (a pressed button looks pressed).
     using PressedTest = std::function<bool(std::uint64_t objectId)>;
 
+    // The smallest text drawn at text size 1, in window pixels: legible on a phone at arm's length.
+    static constexpr float MinTextPixels = 14.0f;
+
     UiRenderer(OverlayBatch& batch, TextCache& texts, SpriteCache& sprites);
 
     void Draw(const engine::Scene& scene, const PressedTest& pressed);
@@ -43,6 +46,8 @@ private:
     void DrawToggle(const engine::GameObject& object, const engine::Rect& rect, float dim);
     void DrawJoystick(const engine::GameObject& object, const engine::Rect& rect);
     void DrawLabel(const engine::GameObject& object, const engine::Rect& rect, float dim);
+    // A label's size in window pixels.
+    float TextPixels(float fontSize) const;
     // 1 for a live widget, lower inside a button that cannot be pressed now.
     static float Dimming(const engine::GameObject& object);
 

@@ -6,12 +6,17 @@
 #include "engine/Toggle.h"
 #include "hub/baseUIManager.h"
 #include "scenes/HubCaptionsLabel.h"
+#include "scenes/RestZoneDeviceSettings.h"
 #include "scenes/RestZoneLanguageLook.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
 #include "texts/settingsMenuUI.h"
+
+#include <functional>
+#include <string>
+#include <tuple>
 
 using namespace RestZoneTunables;
 using Assets::Scriptts::Models::Dictionary;
@@ -66,6 +71,50 @@ engine::GameObject& BuildTextPanel(engine::Scene& scene, engine::GameObject& par
     return panel.gameObject();
 }
 
+constexpr float DeviceX = 560.0f;
+
+// A label, then [−] bar-or-value [+] on the right of the column.
+void BuildStepper(engine::Scene& scene, engine::GameObject& panel, const char* name, float y,
+                  HubCaption caption, std::function<void(int)> step) {
+    UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", UiPlace::In(DeviceX, y, 220.0f, 56.0f),
+                         caption, ButtonFont, engine::TextAlignment::MiddleLeft);
+    for (const auto& [suffix, text, x, steps] :
+         {std::tuple{"Less", "−", 780.0f, -1}, std::tuple{"More", "+", 954.0f, 1}}) {
+        engine::Button& button =
+            UiBuilder::TextButton(scene, &panel, std::string(name) + suffix,
+                                  UiPlace::In(x, y + 4.0f, 52.0f, 48.0f), ButtonColor, text, TitleFont);
+        const int by = steps;
+        button.onClick.AddListener([step, by] { step(by); });
+        button.gameObject().AddComponent<btnClickSound>();
+    }
+}
+
+engine::Toggle& BuildSwitch(engine::Scene& scene, engine::GameObject& panel, const char* name, float y,
+                            HubCaption caption) {
+    UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", UiPlace::In(DeviceX, y, 300.0f, 56.0f),
+                         caption, ButtonFont, engine::TextAlignment::MiddleLeft);
+    return UiBuilder::Switch(scene, &panel, name, UiPlace::In(890.0f, y, 116.0f, 56.0f), false, SlotColor);
+}
+
+void BuildDeviceColumn(engine::Scene& scene, engine::GameObject& panel) {
+    auto& device = panel.AddComponent<RestZoneDeviceSettings>();
+    BuildStepper(scene, panel, "Music", 76.0f, HubCaption::Music,
+                 [&device](int by) { device.StepMusic(by); });
+    device.music =
+        &UiBuilder::Bar(scene, &panel, "MusicBar", UiPlace::In(840.0f, 92.0f, 106.0f, 24.0f), AccentColor);
+    BuildStepper(scene, panel, "Effects", 142.0f, HubCaption::Effects,
+                 [&device](int by) { device.StepEffects(by); });
+    device.effects =
+        &UiBuilder::Bar(scene, &panel, "EffectsBar", UiPlace::In(840.0f, 158.0f, 106.0f, 24.0f), AccentColor);
+    BuildStepper(scene, panel, "TextSize", 208.0f, HubCaption::InterfaceScale,
+                 [&device](int by) { device.StepScale(by); });
+    device.scale = &UiBuilder::Text(scene, &panel, "TextSizeValue",
+                                    UiPlace::In(836.0f, 208.0f, 114.0f, 56.0f), "100 %", ButtonFont);
+    device.leftHanded = &BuildSwitch(scene, panel, "LeftHanded", 274.0f, HubCaption::LeftHanded);
+    device.floatingSticks = &BuildSwitch(scene, panel, "FloatingSticks", 340.0f, HubCaption::FloatingSticks);
+    device.vibration = &BuildSwitch(scene, panel, "Vibration", 406.0f, HubCaption::Vibration);
+}
+
 } // namespace
 
 void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
@@ -75,7 +124,7 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
     parts.settings = &menu;
 
     engine::Image& panel =
-        UiBuilder::Panel(scene, &parts.ui, "SettingsPanel", UiPlace::Centered(560.0f, 540.0f), PanelColor);
+        UiBuilder::Panel(scene, &parts.ui, "SettingsPanel", UiPlace::Centered(1040.0f, 560.0f), PanelColor);
     menu.settingsPanel = &panel.gameObject();
     UiBuilder::Captioned(scene, &panel.gameObject(), "Title", UiPlace::In(30.0f, 12.0f, 500.0f, 50.0f),
                          HubCaption::Settings, TitleFont);
@@ -87,6 +136,7 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
     menu.sound = &toggleBox.gameObject().AddComponent<engine::Toggle>();
 
     BuildLanguageButtons(scene, panel.gameObject(), menu);
+    BuildDeviceColumn(scene, panel.gameObject());
 
     MenuButton(scene, panel.gameObject(), "BtnCredits", UiPlace::In(30.0f, 284.0f, 240.0f, 56.0f),
                Dictionary::SettingsCreditsLabel, ButtonColor)
