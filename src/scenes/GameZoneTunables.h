@@ -90,34 +90,38 @@ using CryptPlan = std::array<SpawnPlan, 3>;
 inline constexpr std::array<CryptPlan, 7> CryptPlans() {
     using enum MonsterTypes;
     return {{
-        // The Castle: a horde of undead to keep at bay; knights march in at the deep levels.
-        {{{0, 3.0f, 2.0f, UndeadNormal, SkeletonKnightNormal, 0.38f, 0.8f},
-          {2, 20.0f, 3.2f, UndeadShield, SkeletonKnightShield, 0.1f, 0.6f},
-          {4, 20.0f, 4.0f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.4f, 0.9f}}},
-        // The beasts' crypt: fast ghouls that hit hard among lesser beasts; outrun them and drink in time.
-        {{{0, 3.2f, 2.3f, SkeletonKnightNormal, Ghoul, 0.2f, 0.5f},
-          {0, 8.0f, 3.6f, Ghoul, Ghoul, 0.0f, 0.0f},
-          {4, 16.0f, 9.0f, UndeadNormal, Dragonide, 0.1f, 0.4f}}},
-        // The knights: shields that soak the spells, and two-handers that punish standing still.
+        // The Castle: undead in numbers among knights, shields from level 2, two-handers from level 4: keep
+        // moving and keep casting.
+        {{{0, 3.1f, 2.6f, UndeadNormal, SkeletonKnightNormal, 0.35f, 0.6f},
+          {2, 30.0f, 6.0f, UndeadShield, SkeletonKnightShield, 0.1f, 0.6f},
+          {4, 30.0f, 7.0f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.3f, 0.8f}}},
+        // The beasts' crypt: ghouls, fast, hard-hitting and slow to die, with a dragonide now and then from
+        // level 3: slow them, outrun them, drink in time.
+        {{{0, 3.2f, 2.5f, SkeletonKnightNormal, Ghoul, 0.2f, 0.45f},
+          {0, 9.0f, 4.5f, Ghoul, Ghoul, 0.0f, 0.0f},
+          {3, 20.0f, 10.0f, UndeadNormal, Dragonide, 0.05f, 0.35f}}},
+        // The knights: shields that soak the spells and two-handers that punish standing still; the damage
+        // comes in heavy blows, so armour and blocks count.
         {{{0, 2.3f, 2.2f, SkeletonKnightNormal, SkeletonKnightShield, 0.45f, 0.6f},
           {0, 3.3f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.65f, 0.8f},
-          {2, 12.0f, 8.0f, UndeadNormal, Dragonide, 0.15f, 0.45f}}},
+          {0, 14.0f, 8.5f, UndeadNormal, Dragonide, 0.05f, 0.4f}}},
         // A wall of shields with ghouls slipping through it: pick the target that matters.
         {{{0, 2.6f, 2.3f, UndeadShield, SkeletonKnightShield, 0.4f, 0.6f},
           {0, 3.6f, 3.2f, Ghoul, Ghoul, 0.0f, 0.0f},
-          {2, 12.0f, 7.5f, UndeadShield, Dragonide, 0.1f, 0.45f}}},
+          {0, 14.0f, 8.0f, UndeadShield, Dragonide, 0.05f, 0.4f}}},
         // Two-handers in numbers: armour, blocks and potion timing.
         {{{0, 2.3f, 2.2f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.65f, 0.85f},
           {0, 3.6f, 3.2f, SkeletonKnight2Hands, SkeletonKnight2Hands, 0.0f, 0.0f},
-          {0, 10.0f, 7.0f, SkeletonKnightShield, Dragonide, 0.2f, 0.5f}}},
-        // Dragonides, whose one blow kills: more of them level by level, among ghouls, kept at a distance.
+          {0, 11.0f, 7.5f, SkeletonKnightShield, Dragonide, 0.15f, 0.45f}}},
+        // Dragonides, whose one blow kills, more of them level by level among ghouls and two-handers: keep
+        // them at a distance; a revival pays here.
         {{{0, 2.6f, 2.4f, SkeletonKnightShield, Ghoul, 0.45f, 0.55f},
           {0, 4.5f, 4.0f, Ghoul, SkeletonKnight2Hands, 0.45f, 0.55f},
-          {0, 12.0f, 6.5f, UndeadNormal, Dragonide, 0.2f, 0.6f}}},
-        // Open beside the Castle, a little harder.
-        {{{0, 3.5f, 2.5f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.3f, 0.6f},
-          {0, 6.0f, 4.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.6f},
-          {0, 40.0f, 10.0f, Dragonide, Dragonide, 0.0f, 0.0f}}},
+          {0, 12.0f, 7.0f, UndeadNormal, Dragonide, 0.2f, 0.5f}}},
+        // The seventh, shown only once every crypt is complete: a bit of each.
+        {{{0, 2.6f, 2.2f, SkeletonKnightNormal, Ghoul, 0.3f, 0.5f},
+          {0, 3.6f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.5f, 0.8f},
+          {0, 12.0f, 7.0f, UndeadNormal, Dragonide, 0.2f, 0.5f}}},
     }};
 }
 

@@ -101,11 +101,11 @@ std::string Hex(std::uint64_t value) {
 // leaving out what only the picture and the speakers need.
 TEST_F(SeededRunsTest, TheSameSeedsPlayTheSameRuns) {
     const Case cases[] = {
-        {0, 0, Build::New, 11, 0x64cb91b867b0f83b},   {1, 5, Build::Grown, 12, 0x7c36178ae09e0d0d},
-        {2, 9, Build::Maxed, 13, 0xe8cb2c13f1bd6084}, {3, 0, Build::Grown, 14, 0x5d05ab3860680121},
-        {4, 5, Build::Maxed, 15, 0x84fa32b36c30c414}, {5, 9, Build::Grown, 16, 0xa26fea3f097bcee3},
-        {6, 9, Build::Maxed, 17, 0xf56659f947dd692c}, {5, 9, Build::New, 18, 0xe4df9bfed70a1c9b},
-        {6, 0, Build::New, 19, 0x623020a0b9613e88},
+        {0, 0, Build::New, 11, 0x10101fc23c3e75c4},   {1, 5, Build::Grown, 12, 0x0baddded8ce1b1b5},
+        {2, 9, Build::Maxed, 13, 0x2cffe1413eb15cfb}, {3, 0, Build::Grown, 14, 0x22e2dfd9a6e2fe10},
+        {4, 5, Build::Maxed, 15, 0xe7b39c69493c9e25}, {5, 9, Build::Grown, 16, 0xe586252a9cf155da},
+        {6, 9, Build::Maxed, 17, 0x643d6b5a4e5c3fb8}, {5, 9, Build::New, 18, 0x6108d290ce9ccf18},
+        {6, 0, Build::New, 19, 0x3fac9cb12122d040},
     };
     bool presented = true;
     for (const Case& c : cases) {
