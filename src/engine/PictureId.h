@@ -33,6 +33,8 @@ enum class PictureId {
     Plus,
     Minus,
     Sound,
+    // A thumb on an on-screen stick, with the ways it pushes.
+    Stick,
 };
 
 } // namespace engine

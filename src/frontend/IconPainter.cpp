@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <glm/gtc/constants.hpp>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -272,6 +273,19 @@ void Sound(IconCanvas& c) {
     c.Box({0.36f, 0.1f}, {0.5f, 0.9f}, 0.0f, white);
 }
 
+void Stick(IconCanvas& c) {
+    const vec4 white{0.95f, 0.95f, 0.95f, 1.0f};
+    c.Ring({0.5f, 0.5f}, 0.36f, 0.04f, white);
+    c.Circle({0.5f, 0.5f}, 0.14f, {0.85f, 0.88f, 1.0f, 0.9f});
+    for (const auto& [tip, left, right] :
+         {std::tuple{vec2{0.5f, 0.04f}, vec2{0.42f, 0.13f}, vec2{0.58f, 0.13f}},
+          std::tuple{vec2{0.5f, 0.96f}, vec2{0.42f, 0.87f}, vec2{0.58f, 0.87f}},
+          std::tuple{vec2{0.04f, 0.5f}, vec2{0.13f, 0.42f}, vec2{0.13f, 0.58f}},
+          std::tuple{vec2{0.96f, 0.5f}, vec2{0.87f, 0.42f}, vec2{0.87f, 0.58f}}}) {
+        c.Polygon({tip, left, right}, white);
+    }
+}
+
 using engine::PictureId;
 
 // Every picture id has its painter; a test holds the table complete.
@@ -323,6 +337,7 @@ const std::vector<std::pair<PictureId, Painter>>& Pictures() {
         {PictureId::Plus, Plus},
         {PictureId::Minus, Minus},
         {PictureId::Sound, Sound},
+        {PictureId::Stick, Stick},
     };
     return pictures;
 }

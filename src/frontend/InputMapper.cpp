@@ -6,6 +6,7 @@
 #include "engine/Joystick.h"
 #include "engine/Scene.h"
 #include "frontend/WidgetBindings.h"
+#include "platform/InputDevice.h"
 #include "platform/Settings.h"
 
 #include <algorithm>
@@ -61,8 +62,12 @@ bool InputMapper::Handle(const DeviceEvent& event, const engine::Scene* scene) {
     case Type::PointerDown:
     case Type::PointerMove:
     case Type::PointerUp:
+        if (!event.mouse && event.type == Type::PointerDown) {
+            platform::InputDevices::Use(platform::InputDevice::Touch);
+        }
         return event.mouse ? Mouse(event, scene) : Touch(event, scene);
     case Type::KeyDown:
+        platform::InputDevices::Use(platform::InputDevice::Keys);
         activity_ = true;
         heldKeys_[event.id] = event.role;
         return Key(event, scene);
@@ -70,6 +75,7 @@ bool InputMapper::Handle(const DeviceEvent& event, const engine::Scene* scene) {
         heldKeys_.erase(event.id);
         return true;
     case Type::PadButton:
+        platform::InputDevices::Use(platform::InputDevice::Pad);
         activity_ = true;
         Perform(event.action, scene);
         return true;

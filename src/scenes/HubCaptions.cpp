@@ -79,6 +79,10 @@ constexpr Row Rows[] = {
      "ajustes",
      "Left stick: move · Right stick: aim · A: cast · X / Y: potions · B: back · Start: settings"},
     {HubCaption::Locked, "Bloqueado", "Locked"},
+    {HubCaption::Move, "Mover", "Move"},
+    {HubCaption::Aim, "Apuntar", "Aim"},
+    {HubCaption::Cast, "Lanzar", "Cast"},
+    {HubCaption::TapToClose, "Toca para cerrar", "Tap to close"},
     {HubCaption::GameComplete, "¡Has completado todas las criptas! El juego ha terminado: gracias por jugar.",
      "You have completed every crypt! The game is over: thank you for playing."},
 };

@@ -59,6 +59,10 @@ enum class HubCaption {
     HintKeys,
     HintPad,
     Locked,
+    Move,
+    Aim,
+    Cast,
+    TapToClose,
     GameComplete,
 };
 

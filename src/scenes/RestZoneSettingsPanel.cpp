@@ -6,6 +6,7 @@
 #include "engine/Toggle.h"
 #include "hub/baseUIManager.h"
 #include "scenes/HubCaptionsLabel.h"
+#include "scenes/RestZoneControlsHint.h"
 #include "scenes/RestZoneDeviceSettings.h"
 #include "scenes/RestZoneLanguageLook.h"
 #include "scenes/RestZoneParts.h"
@@ -113,6 +114,17 @@ void BuildDeviceColumn(engine::Scene& scene, engine::GameObject& panel) {
     device.leftHanded = &BuildSwitch(scene, panel, "LeftHanded", 274.0f, HubCaption::LeftHanded);
     device.floatingSticks = &BuildSwitch(scene, panel, "FloatingSticks", 340.0f, HubCaption::FloatingSticks);
     device.vibration = &BuildSwitch(scene, panel, "Vibration", 406.0f, HubCaption::Vibration);
+    // Built later, over every panel; found when pressed.
+    engine::Button& controls =
+        UiBuilder::CaptionButton(scene, &panel, "BtnControls", UiPlace::In(DeviceX, 476.0f, 446.0f, 56.0f),
+                                 ButtonColor, HubCaption::Controls, ButtonFont);
+    engine::Scene* owner = &scene;
+    controls.onClick.AddListener([owner] {
+        if (auto* hint = owner->FindObjectOfType<RestZoneControlsHint>()) {
+            hint->Show();
+        }
+    });
+    controls.gameObject().AddComponent<btnClickSound>();
 }
 
 } // namespace

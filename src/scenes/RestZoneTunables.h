@@ -60,6 +60,7 @@ inline constexpr glm::vec4 LinkMetColor{0.95f, 0.75f, 0.25f, 0.95f};
 inline constexpr glm::vec4 MissingColor{1.0f, 0.42f, 0.32f, 1.0f};
 inline constexpr glm::vec4 StationColor{0.12f, 0.10f, 0.16f, 0.82f};
 inline constexpr glm::vec4 NoticeColor{0.45f, 0.12f, 0.10f, 0.97f};
+inline constexpr glm::vec4 HintColor{0.10f, 0.12f, 0.20f, 1.0f};
 inline constexpr glm::vec4 DarkText{0.10f, 0.05f, 0.0f, 1.0f};
 
 } // namespace RestZoneTunables

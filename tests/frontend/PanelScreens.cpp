@@ -10,6 +10,8 @@
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
 #include "model/ItemTypes.h"
+#include "platform/InputDevice.h"
+#include "scenes/HubCaptions.h"
 #include "scenes/HubCaptionsLabel.h"
 #include "scenes/LoopBot.h"
 #include "scenes/SceneRegistry.h"
@@ -226,6 +228,26 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     EXPECT_GT(image.Share(WindowRect(current), Gold), 0.3f) << "the current language is marked";
     EXPECT_LT(image.Share(WindowRect(other), Gold), 0.05f);
     EXPECT_EQ(Text(std::string(current) + "/label").rfind("✓", 0), 0u);
+
+    // The controls for the device in hand, in the player's language, from the settings menu.
+    platform::InputDevices::Use(platform::InputDevice::Keys);
+    Click("BtnControls");
+    image = Shot("controls-keys");
+    EXPECT_EQ(Text("ControlsHint/text"), HubCaptions::Text(HubCaption::HintKeys, GetParam().language));
+    EXPECT_FALSE(Visible("ControlsHint/Gestures"));
+    EXPECT_GT(image.Share(WindowRect("ControlsHint/text"), Light), 0.01f);
+    platform::InputDevices::Use(platform::InputDevice::Touch);
+    Frames(2);
+    image = Shot("controls-touch");
+    EXPECT_EQ(Text("ControlsHint/text"), HubCaptions::Text(HubCaption::HintTouch, GetParam().language));
+    ASSERT_TRUE(Visible("ControlsHint/Gestures"));
+    EXPECT_GT(image.Spread(WindowRect("ControlsHint/Gestures")), 0.05f) << "the gestures are drawn";
+    platform::InputDevices::Use(platform::InputDevice::Pad);
+    Frames(2);
+    EXPECT_EQ(Text("ControlsHint/text"), HubCaptions::Text(HubCaption::HintPad, GetParam().language));
+    Click("ControlsHint");
+    EXPECT_FALSE(Visible("ControlsHint"));
+    platform::InputDevices::Use(platform::InputDevice::Keys);
     Click("BtnCloseSettings");
 
     Tap("Chest");

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "scenes/LoopBot.h"
+#include "scenes/RestZoneControlsHint.h"
 #include "scenes/SceneRegistry.h"
 
 #include <chrono>
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
     if (bot) {
         loop.SetBeforeTick([&bot](float dt) { bot->Step(dt); });
     }
-    loop.SetHint(firstStart && !options.autoplay && options.frames <= 0);
+    // The controls hint comes in the player's language for the device in hand; the hub shows it.
+    RestZoneControlsHint::ShowAtStart = firstStart && !options.autoplay && options.frames <= 0;
     const auto started = std::chrono::steady_clock::now();
     int status = 0;
     // In a browser the frames run after main has returned to the page, so what follows the last frame
