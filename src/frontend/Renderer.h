@@ -3,6 +3,7 @@
 #include "frontend/GlFunctions.h"
 #include "frontend/OverlayBatch.h"
 #include "frontend/SceneRenderer.h"
+#include "frontend/SceneTarget.h"
 #include "frontend/SpriteCache.h"
 #include "frontend/TextCache.h"
 #include "frontend/TextureAtlas.h"
@@ -35,6 +36,10 @@ public:
     const TextCache& Texts() const { return texts_; }
     const SpriteCache& Sprites() const { return sprites_; }
     const SceneRenderer& Scene3D() const { return scene_; }
+    // The share of the window's size the 3D scene is drawn at (the interface is always full size); by
+    // default chosen from the window's size and the renderer, so a software renderer keeps its pace.
+    float SceneScale(const glm::ivec2& viewport) const;
+    void SetSceneScale(float scale) { sceneScale_ = scale; }
     std::size_t OverlayDrawCalls() const { return batch_.DrawCalls(); }
 
 private:
@@ -45,6 +50,11 @@ private:
     SpriteCache sprites_;
     SceneRenderer scene_;
     UiRenderer ui_;
+    SceneTarget target_;
+    // 0: chosen for the window; otherwise as set.
+    float sceneScale_ = 0.0f;
+    // Cores of the software renderer drawing for us (0 on a GPU).
+    int softwareCores_ = 0;
 };
 
 } // namespace frontend

@@ -324,3 +324,22 @@ TEST_F(CombatScreens, PauseStopsTheClockAndLeavingAsksFirst) {
     Frames(70);
     EXPECT_EQ(engine::SceneManager::CurrentName(), RestZoneSceneName);
 }
+
+TEST_F(CombatScreens, AScaledSceneFillsTheWindowUnderAFullSizeInterface) {
+    loop->GetRenderer().SetSceneScale(0.5f);
+    Frames(2);
+    const FrameImage image = Shot("scaled-scene");
+    loop->GetRenderer().SetSceneScale(0.0f);
+    const glm::vec2 size = image.size;
+    // The arena reaches every quarter of the window, not just the corner the smaller picture was drawn in.
+    for (const glm::vec2& corner :
+         {glm::vec2{0.1f, 0.3f}, glm::vec2{0.6f, 0.3f}, glm::vec2{0.3f, 0.55f}, glm::vec2{0.6f, 0.55f}}) {
+        const engine::Rect area{corner.x * size.x, corner.y * size.y, 0.25f * size.x, 0.15f * size.y};
+        EXPECT_GT(image.Mean(area).r + image.Mean(area).g + image.Mean(area).b, 0.15f)
+            << "lit floor or walls at " << corner.x << "," << corner.y;
+    }
+    // The clock's digits keep their hard edges: some pixels are near white right beside dark ones.
+    const engine::Rect clock = engine::Canvas::CanvasToWindow(
+        LoopBot::FindObject(Scene(), "ClockText")->GetComponent<engine::RectTransform>()->CanvasRect());
+    EXPECT_GT(image.Share(clock, [](const glm::vec3& c) { return c.r + c.g + c.b > 2.7f; }), 0.02f);
+}
