@@ -129,7 +129,7 @@ FigurePlan MakeSkeletonKnight() {
 
 FigurePlan MakeShieldKnight() {
     FigurePlan plan =
-        MakeSkeleton({0.3f, 0.48f, 0.95f, 1.0f}, {0.3f, 0.9f, 1.0f, 1.0f}, 1.03f, StrikeStyle::Thrust);
+        MakeSkeleton({0.5f, 0.7f, 1.0f, 1.0f}, {0.3f, 0.9f, 1.0f, 1.0f}, 1.03f, StrikeStyle::Thrust);
     plan.gear.push_back({J::Head, P::Box, {0.0f, 0.19f, -0.01f}, {0.32f, 0.24f, 0.32f}, 1});
     plan.gear.push_back({J::Torso, P::Box, {0.0f, 0.38f, 0.05f}, {0.44f, 0.36f, 0.22f}, 1});
     plan.gear.push_back({J::ArmL, P::Box, {-0.02f, -0.42f, 0.17f}, {0.48f, 0.66f, 0.07f}, 1});

@@ -15,6 +15,7 @@
 #include "model/GameManager.h"
 #include "model/MonsterTypes.h"
 #include "model/Player.h"
+#include "model/ZoneTypes.h"
 #include "run/CommonUI.h"
 #include "run/MonsterManager.h"
 #include "run/PlayerController.h"
@@ -342,4 +343,33 @@ TEST_F(CombatScreens, AScaledSceneFillsTheWindowUnderAFullSizeInterface) {
     const engine::Rect clock = engine::Canvas::CanvasToWindow(
         LoopBot::FindObject(Scene(), "ClockText")->GetComponent<engine::RectTransform>()->CanvasRect());
     EXPECT_GT(image.Share(clock, [](const glm::vec3& c) { return c.r + c.g + c.b > 2.7f; }), 0.02f);
+}
+
+TEST_F(CombatScreens, EveryKindStandsOutOnTheDarkestFloor) {
+    // The crypt with the dark purple floor, where purple monsters used to vanish.
+    GameManager::SelectedZone = static_cast<Assets::Scriptts::Models::ZoneTypes>(5);
+    engine::SceneManager::LoadScene(GameZoneSceneName);
+    Frames(5);
+    const glm::vec3 hero = Hero().transform().Position();
+    std::vector<engine::GameObject*> line;
+    for (int kind = 0; kind < 7; ++kind) {
+        const float x = (static_cast<float>(kind) - 3.0f) * 1.9f;
+        line.push_back(&AddMonster(static_cast<MonsterTypes>(kind), hero + glm::vec3{x, 0.0f, 4.5f}));
+    }
+    Frames(2);
+    for (engine::GameObject* monster : line) {
+        monster->GetComponent<MonsterManager>()->speedMovement = 0.0f;
+        monster->GetComponent<MonsterManager>()->reach->gameObject().SetActive(false);
+    }
+    Frames(10);
+    const FrameImage image = Shot("every-kind");
+    const glm::vec2 floorAt = OnScreen(hero + glm::vec3{0.0f, -0.9f, 2.5f});
+    const glm::vec3 floor = image.Mean({floorAt.x - 20.0f, floorAt.y - 4.0f, 40.0f, 8.0f});
+    for (engine::GameObject* monster : line) {
+        engine::GameObject* torso = monster->Find("Body/Hips/Torso");
+        ASSERT_NE(torso, nullptr);
+        const glm::vec2 at = OnScreen(torso->transform().Position() + glm::vec3{0.0f, 0.25f, 0.0f});
+        const glm::vec3 seen = image.Mean({at.x - 2.0f, at.y - 2.0f, 5.0f, 5.0f});
+        EXPECT_GT(glm::length(seen - floor), 0.2f) << monster->name << " against the floor";
+    }
 }
