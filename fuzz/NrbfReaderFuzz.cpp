@@ -15,8 +15,8 @@ using platform::nrbf::Writer;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         const auto root = Reader::Read(std::span<const std::uint8_t>(data, size));
-        const auto written = Writer::Write(*root);
-        const auto again = Writer::Write(*Reader::Read(written));
+        const auto written = Writer::Write(*root.Root());
+        const auto again = Writer::Write(*Reader::Read(written).Root());
         if (again != written) {
             std::abort();
         }

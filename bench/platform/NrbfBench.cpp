@@ -29,7 +29,7 @@ BENCHMARK(ReadNewRecord);
 void WriteNewRecord(benchmark::State& state) {
     const auto root = Reader::Read(NewRecord());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Writer::Write(*root));
+        benchmark::DoNotOptimize(Writer::Write(*root.Root()));
     }
 }
 BENCHMARK(WriteNewRecord);

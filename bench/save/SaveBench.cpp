@@ -61,15 +61,17 @@ BENCHMARK(BM_PlayedToGraphRefill);
 void BM_PlayedToGraphFresh(benchmark::State& state) {
     const std::string library = SaveFile::DefaultLibrary();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PlayerGraphWriter::ToGraph(Played(), library));
+        PlayerGraphWriter writer(library);
+        benchmark::DoNotOptimize(&writer.Update(Played()));
     }
 }
 BENCHMARK(BM_PlayedToGraphFresh);
 
 void BM_NrbfWritePlayed(benchmark::State& state) {
-    const auto graph = PlayerGraphWriter::ToGraph(Played(), SaveFile::DefaultLibrary());
+    PlayerGraphWriter writer(SaveFile::DefaultLibrary());
+    const auto& graph = writer.Update(Played());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::nrbf::Writer::Write(*graph));
+        benchmark::DoNotOptimize(platform::nrbf::Writer::Write(graph));
     }
 }
 BENCHMARK(BM_NrbfWritePlayed);
@@ -85,7 +87,7 @@ BENCHMARK(BM_NrbfReadPlayed);
 void BM_GraphToPlayed(benchmark::State& state) {
     const auto graph = platform::nrbf::Reader::Read(SaveFile::Write(Played()));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PlayerGraphReader::FromGraph(*graph));
+        benchmark::DoNotOptimize(PlayerGraphReader::FromGraph(*graph.Root()));
     }
 }
 BENCHMARK(BM_GraphToPlayed);

@@ -3,6 +3,7 @@
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/FormatError.h"
+#include "platform/nrbf/Graph.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/StringObject.h"
 #include "platform/nrbf/Writer.h"
@@ -22,14 +23,20 @@ std::vector<std::uint8_t> Load(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const ArrayObject& AsArray(const std::shared_ptr<Object>& object) {
+const ArrayObject& AsArray(const Object* object) {
     EXPECT_EQ(object->GetKind(), Object::Kind::Array);
     return static_cast<const ArrayObject&>(*object);
 }
+const ArrayObject& AsArray(const Graph& graph) {
+    return AsArray(graph.Root());
+}
 
-const ClassObject& AsClass(const std::shared_ptr<Object>& object) {
+const ClassObject& AsClass(const Object* object) {
     EXPECT_EQ(object->GetKind(), Object::Kind::Class);
     return static_cast<const ClassObject&>(*object);
+}
+const ClassObject& AsClass(const Graph& graph) {
+    return AsClass(graph.Root());
 }
 
 TEST(NrbfReader, ResolvesForwardAndBackwardReferencesToOneObject) {
@@ -65,22 +72,22 @@ TEST(NrbfReader, ADescriptionWithTheSameBytesInAnotherStreamKeepsThatStreamsLibr
     EXPECT_EQ(AsClass(third).Values()[0].primitive.AsInt32(), 9);
 }
 
-TEST(NrbfReader, AnObjectKeptFromAGraphOutlivesItsRootAndGrowsLikeAnyOther) {
+TEST(NrbfReader, ObjectsKeepTheirPlaceWhenTheGraphMovesAndGrowLikeAnyOther) {
     NrbfStreamBuilder s;
     s.Header().ObjectArray(1, 2).Ref(2).String(3, "a string longer than the small buffer");
     s.Link(2).Null();
     s.End();
-    auto root = Reader::Read(s.Bytes());
-    const std::shared_ptr<Object> link = AsArray(root).Elements()[0].object;
-    const std::shared_ptr<Object> text = AsArray(root).Elements()[1].object;
-    auto& elements = static_cast<ArrayObject&>(*root).Elements();
+    Graph read = Reader::Read(s.Bytes());
+    Object* link = AsArray(read).Elements()[0].object;
+    Object* text = AsArray(read).Elements()[1].object;
+    const Graph kept = std::move(read);
+    auto& elements = static_cast<ArrayObject&>(*kept.Root()).Elements();
     for (int i = 0; i < 1000; ++i) {
         elements.push_back(Value::Int32(i));
     }
     EXPECT_EQ(elements[1001].primitive.AsInt32(), 999);
-    root.reset();
     auto& values = static_cast<ClassObject&>(*link).Values();
-    values.push_back(Value::Ref(text));
+    values.push_back(Value::Ref(*text));
     EXPECT_TRUE(values[0].IsNull());
     EXPECT_EQ(static_cast<const StringObject&>(*values[1].object).Text(),
               "a string longer than the small buffer");
@@ -105,7 +112,7 @@ TEST(NrbfReader, ExpandsEveryNullRunAndWritesThemBackAsTheyCame) {
     for (std::size_t i = 0; i < array.Length(); ++i) {
         EXPECT_EQ(array.At(i).IsNull(), i != 1 && i != 258) << i;
     }
-    EXPECT_EQ(Writer::Write(*root), s.Bytes());
+    EXPECT_EQ(Writer::Write(*root.Root()), s.Bytes());
 }
 
 TEST(NrbfReader, ANullTailIsCountedNotHeldSoAHugeCapacityCostsNothing) {
@@ -116,7 +123,7 @@ TEST(NrbfReader, ANullTailIsCountedNotHeldSoAHugeCapacityCostsNothing) {
     EXPECT_EQ(array.Length(), 2000000000u);
     EXPECT_EQ(array.Elements().size(), 1u);
     EXPECT_TRUE(array.At(1999999999).IsNull());
-    EXPECT_EQ(Writer::Write(*root), s.Bytes());
+    EXPECT_EQ(Writer::Write(*root.Root()), s.Bytes());
 }
 
 TEST(NrbfReader, BytesAfterMessageEndAreLeftUnreadAndCounted) {
@@ -124,7 +131,7 @@ TEST(NrbfReader, BytesAfterMessageEndAreLeftUnreadAndCounted) {
     std::size_t trailing = 0;
     const auto root = Reader::Read(bytes, &trailing);
     EXPECT_EQ(trailing, 2u);
-    EXPECT_EQ(static_cast<const StringObject&>(*root).Text(), "a");
+    EXPECT_EQ(static_cast<const StringObject&>(*root.Root()).Text(), "a");
 }
 
 TEST(NrbfReader, AcceptsLibraryRecordsBeforeMembersAndElements) {
@@ -186,7 +193,7 @@ TEST(NrbfReader, ReadsEveryPrimitiveTypeOfTheFormat) {
     EXPECT_EQ(elements[2].primitive.Text(), "\xc3\xb1");
     EXPECT_EQ(elements[3].primitive.Text(), "1.5");
     EXPECT_EQ(elements[4].primitive.bits, 0x3ff0000000000000ull);
-    EXPECT_EQ(Writer::Write(*root), s.Bytes());
+    EXPECT_EQ(Writer::Write(*root.Root()), s.Bytes());
 }
 
 TEST(NrbfReader, ReadsTheCompactArrayRecords) {
@@ -202,7 +209,7 @@ TEST(NrbfReader, ReadsTheCompactArrayRecords) {
     const auto& ints = AsArray(AsArray(root).Elements()[1].object);
     EXPECT_EQ(ints.GetShape(), ArrayObject::Shape::SinglePrimitive);
     EXPECT_EQ(ints.Elements()[1].primitive.AsInt32(), -1);
-    EXPECT_EQ(Writer::Write(*root), s.Bytes());
+    EXPECT_EQ(Writer::Write(*root.Root()), s.Bytes());
 }
 
 // ---- damaged input ----
@@ -384,8 +391,8 @@ TEST(NrbfReader, RefusesOrReadsEverySingleByteChangeWithoutCrashing) {
         for (std::uint8_t value : {std::uint8_t{0x00}, std::uint8_t{0x7f}, std::uint8_t{0xff}}) {
             try {
                 const auto root = Reader::Read(Patched(bytes, at, value));
-                const auto written = Writer::Write(*root);
-                EXPECT_EQ(Writer::Write(*Reader::Read(written)), written);
+                const auto written = Writer::Write(*root.Root());
+                EXPECT_EQ(Writer::Write(*Reader::Read(written).Root()), written);
             } catch (const FormatError&) {
             }
         }

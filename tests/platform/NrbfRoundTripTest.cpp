@@ -43,8 +43,8 @@ void ExpectRoundTrip(const fs::path& path) {
     SCOPED_TRACE(path.string());
     const auto bytes = Load(path);
     ASSERT_FALSE(bytes.empty());
-    const auto root = Reader::Read(bytes);
-    const auto written = Writer::Write(*root);
+    const auto graph = Reader::Read(bytes);
+    const auto written = Writer::Write(*graph.Root());
     ASSERT_EQ(written.size(), bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         ASSERT_EQ(int(written[i]), int(bytes[i])) << "first difference at offset " << i;
@@ -72,9 +72,9 @@ const ClassObject& ClassAt(const Value& value) {
 }
 
 TEST(NrbfNewRecord, ReadsThePlayerGraphWithNestedEnumsAndOneSharedComparer) {
-    const auto root = Reader::Read(Load(fs::path(NRBF_DATA_DIR) / "new.pj"));
-    ASSERT_EQ(root->GetKind(), Object::Kind::Class);
-    const auto& player = static_cast<const ClassObject&>(*root);
+    const auto graph = Reader::Read(Load(fs::path(NRBF_DATA_DIR) / "new.pj"));
+    ASSERT_EQ(graph.Root()->GetKind(), Object::Kind::Class);
+    const auto& player = static_cast<const ClassObject&>(*graph.Root());
     EXPECT_EQ(player.Info().name, "Assets.Scriptts.Models.Player");
     EXPECT_EQ(player.Info().library, "GameModel, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
     ASSERT_EQ(player.Values().size(), 17u);
@@ -97,7 +97,7 @@ TEST(NrbfNewRecord, ReadsThePlayerGraphWithNestedEnumsAndOneSharedComparer) {
         const auto& talent = ClassAt(items.Elements()[i]);
         EXPECT_EQ(&talent.Info(), &ClassAt(items.Elements()[0]).Info());
         const auto& conditions = ClassAt(*talent.Find("<UnlockConditions>k__BackingField"));
-        comparers.insert(conditions.Find("Comparer")->object.get());
+        comparers.insert(conditions.Find("Comparer")->object);
     }
     EXPECT_EQ(comparers.size(), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
+#include "platform/nrbf/Graph.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/StringObject.h"
 #include "platform/nrbf/Writer.h"
@@ -35,13 +36,18 @@ testing::AssertionResult SameBytes(const std::vector<std::uint8_t>& actual,
     return testing::AssertionSuccess();
 }
 
-std::shared_ptr<const ClassInfo> Info(std::string name, std::optional<std::string> library,
-                                      std::vector<MemberInfo> members) {
-    return std::make_shared<ClassInfo>(ClassInfo{std::move(name), std::move(library), std::move(members)});
+// Every object and description the tests build lives here.
+Graph& Objects() {
+    static Graph graph;
+    return graph;
 }
 
-std::shared_ptr<ArrayObject> ObjectArray(std::vector<Value> elements) {
-    auto array = std::make_shared<ArrayObject>(ArrayObject::Shape::SingleObject, TypeInfo::Object());
+const ClassInfo* Info(std::string name, std::optional<std::string> library, std::vector<MemberInfo> members) {
+    return &Objects().NewInfo(ClassInfo{std::move(name), std::move(library), std::move(members)});
+}
+
+ArrayObject* ObjectArray(std::vector<Value> elements) {
+    auto* array = &Objects().NewArray(ArrayObject::Shape::SingleObject, TypeInfo::Object());
     array->Elements().assign(std::make_move_iterator(elements.begin()),
                              std::make_move_iterator(elements.end()));
     return array;
@@ -52,17 +58,16 @@ TEST(NrbfWriter, WritesAGraphBuiltInCodeAsThePlatformDoes) {
     const std::string listName =
         "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, "
         "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
-    auto list =
-        std::make_shared<ClassObject>(Info(listName, std::nullopt,
-                                           {{"_items", TypeInfo::PrimitiveArray(PrimitiveType::Int32)},
-                                            {"_size", TypeInfo::Primitive(PrimitiveType::Int32)},
-                                            {"_version", TypeInfo::Primitive(PrimitiveType::Int32)}}));
-    auto items = std::make_shared<ArrayObject>(ArrayObject::Shape::SinglePrimitive,
-                                               TypeInfo::Primitive(PrimitiveType::Int32));
+    auto list = &Objects().NewClass(*Info(listName, std::nullopt,
+                                          {{"_items", TypeInfo::PrimitiveArray(PrimitiveType::Int32)},
+                                           {"_size", TypeInfo::Primitive(PrimitiveType::Int32)},
+                                           {"_version", TypeInfo::Primitive(PrimitiveType::Int32)}}));
+    auto items =
+        &Objects().NewArray(ArrayObject::Shape::SinglePrimitive, TypeInfo::Primitive(PrimitiveType::Int32));
     items->Elements() = {Value::Int32(1), Value::Int32(0), Value::Int32(0), Value::Int32(0)};
     list->Values() = {Value::Ref(items), Value::Int32(1), Value::Int32(1)};
-    auto requisite = std::make_shared<StringObject>("Requires");
-    auto root = ObjectArray({Value::Ref(requisite), Value::Ref(std::make_shared<StringObject>("Requires")),
+    auto requisite = &Objects().NewString("Requires");
+    auto root = ObjectArray({Value::Ref(requisite), Value::Ref(&Objects().NewString("Requires")),
                              Value::Ref(requisite), Value::Ref(list)});
     EXPECT_TRUE(SameBytes(Writer::Write(*root), Load("probe/ids-strings.bin")));
 }
@@ -74,8 +79,8 @@ TEST(NrbfWriter, FirstDescriptionOfAClassWinsAndADifferentOneIsWrittenInFullEach
         {{"x", TypeInfo::Primitive(PrimitiveType::Int32)}, {"y", TypeInfo::Primitive(PrimitiveType::Int32)}});
     const auto oneAgain =
         Info("K", "L", {{"x", TypeInfo::Primitive(PrimitiveType::Int32)}}); // equal, not shared
-    auto make = [](const std::shared_ptr<const ClassInfo>& info, std::vector<Value> values) {
-        auto object = std::make_shared<ClassObject>(info);
+    auto make = [](const ClassInfo* info, std::vector<Value> values) {
+        auto object = &Objects().NewClass(*info);
         object->Values().assign(std::make_move_iterator(values.begin()),
                                 std::make_move_iterator(values.end()));
         return Value::Ref(object);
@@ -99,11 +104,11 @@ TEST(NrbfWriter, NestedValuesTakeNegativeIdsAndARepeatedLookupUsesNoNumber) {
                               {"b", TypeInfo::Object()},
                               {"e", TypeInfo::Class("E", "L")},
                               {"c", TypeInfo::Object()}});
-    auto shared = std::make_shared<StringObject>("s");
-    auto other = std::make_shared<StringObject>("t");
-    auto e = std::make_shared<ClassObject>(key);
+    auto shared = &Objects().NewString("s");
+    auto other = &Objects().NewString("t");
+    auto e = &Objects().NewClass(*key);
     e->Values()[0] = Value::Int32(7);
-    auto root = std::make_shared<ClassObject>(holder);
+    auto root = &Objects().NewClass(*holder);
     root->Values() = {Value::Ref(shared), Value::Ref(shared), Value::Nest(e), Value::Ref(other)};
     // Ids: root 1, library 2, "s" 3, its repeat costs no number, the nested key -4, "t" 5.
     NrbfStreamBuilder nested;
@@ -128,7 +133,7 @@ TEST(NrbfWriter, WritesNullRunsAsThePlatformDoes) {
         {1, {10}}, {2, {13, 2}}, {255, {13, 255}}, {256, {14, 0, 1, 0, 0}}, {290, {14, 0x22, 1, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        auto marker = std::make_shared<StringObject>("m");
+        auto marker = &Objects().NewString("m");
         std::vector<Value> elements(c.run);
         elements.push_back(Value::Ref(marker));
         auto root = ObjectArray(std::move(elements));
@@ -140,33 +145,33 @@ TEST(NrbfWriter, WritesNullRunsAsThePlatformDoes) {
         expected.String(2, "m").End();
         const auto bytes = Writer::Write(*root);
         EXPECT_TRUE(SameBytes(bytes, expected.Bytes()));
-        EXPECT_EQ(static_cast<const ArrayObject&>(*Reader::Read(bytes)).Elements().size(), c.run + 1);
+        EXPECT_EQ(static_cast<const ArrayObject&>(*Reader::Read(bytes).Root()).Elements().size(), c.run + 1);
     }
 }
 
 TEST(NrbfWriter, RefusesValuesThatDoNotFitTheDeclaredTypes) {
     const auto info = Info("C", std::nullopt, {{"n", TypeInfo::Primitive(PrimitiveType::Int32)}});
-    auto wrongType = std::make_shared<ClassObject>(info);
+    auto wrongType = &Objects().NewClass(*info);
     wrongType->Values()[0] = Value::Boolean(true);
     EXPECT_THROW(Writer::Write(*wrongType), std::invalid_argument);
 
-    auto missing = std::make_shared<ClassObject>(info);
+    auto missing = &Objects().NewClass(*info);
     missing->Values().clear();
     EXPECT_THROW(Writer::Write(*missing), std::invalid_argument);
 
-    auto reference = std::make_shared<ClassObject>(info);
-    reference->Values()[0] = Value::Ref(std::make_shared<StringObject>("1"));
+    auto reference = &Objects().NewClass(*info);
+    reference->Values()[0] = Value::Ref(&Objects().NewString("1"));
     EXPECT_THROW(Writer::Write(*reference), std::invalid_argument);
 }
 
 TEST(NrbfWriter, RefusesNestingDeeperThanTheReaderAccepts) {
     const auto info = Info("N", std::nullopt, {{"inner", TypeInfo::Object()}});
-    auto root = std::make_shared<ClassObject>(info);
-    ClassObject* last = root.get();
+    auto root = &Objects().NewClass(*info);
+    ClassObject* last = root;
     for (int i = 0; i < Reader::MaxDepth + 1; ++i) {
-        auto next = std::make_shared<ClassObject>(info);
+        auto next = &Objects().NewClass(*info);
         last->Values()[0] = Value::Nest(next);
-        last = next.get();
+        last = next;
     }
     EXPECT_THROW(Writer::Write(*root), std::invalid_argument);
 }

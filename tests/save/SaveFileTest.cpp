@@ -6,6 +6,7 @@
 #include "model/save/SaveFileError.h"
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
+#include "platform/nrbf/Graph.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,8 @@ TEST(SaveFileRoundTrip, EmptiedMapKeepsItsPairsMemberAndBuckets) {
 // Damaged graphs: each edit of a good player graph and the words the refusal must contain.
 struct Damage {
     const char* name;
-    void (*edit)(nrbf::ClassObject& player);
+    // New objects go into `graph`, which owns the player's.
+    void (*edit)(nrbf::ClassObject& player, nrbf::Graph& graph);
     const char* message;
 };
 
@@ -92,11 +94,11 @@ nrbf::ClassObject& Talent(nrbf::ClassObject& player, int index) {
 }
 
 // Swaps the object for one whose class lacks `member`.
-void DropMember(nrbf::Value& slot, const std::string& member) {
+void DropMember(nrbf::Value& slot, const std::string& member, nrbf::Graph& graph) {
     const auto& object = ClassAt(slot);
-    auto info = std::make_shared<nrbf::ClassInfo>(object.Info());
-    std::erase_if(info->members, [&](const nrbf::MemberInfo& m) { return m.name == member; });
-    auto copy = std::make_shared<nrbf::ClassObject>(info);
+    nrbf::ClassInfo info = object.Info();
+    std::erase_if(info.members, [&](const nrbf::MemberInfo& m) { return m.name == member; });
+    nrbf::ClassObject* copy = &graph.NewClass(graph.NewInfo(std::move(info)));
     std::size_t kept = 0;
     for (std::size_t i = 0; i < object.Info().members.size(); ++i) {
         if (object.Info().members[i].name != member) {
@@ -108,47 +110,51 @@ void DropMember(nrbf::Value& slot, const std::string& member) {
 
 const Damage kDamages[] = {
     {"missing field",
-     [](nrbf::ClassObject& p) {
-         nrbf::Value root = nrbf::Value::Ref(std::make_shared<nrbf::ClassObject>(p));
-         DropMember(root, "<Level>k__BackingField");
+     [](nrbf::ClassObject& p, nrbf::Graph& graph) {
+         nrbf::Value root = nrbf::Value::Ref(p);
+         DropMember(root, "<Level>k__BackingField", graph);
          p = ClassAt(root);
      },
      "Player: member <Level>k__BackingField is missing"},
     {"int field holding a bool",
-     [](nrbf::ClassObject& p) { *p.Find("<Level>k__BackingField") = nrbf::Value::Boolean(true); },
+     [](nrbf::ClassObject& p, nrbf::Graph&) {
+         *p.Find("<Level>k__BackingField") = nrbf::Value::Boolean(true);
+     },
      "Player.<Level>k__BackingField: expected an Int32"},
     {"bool field holding an int",
-     [](nrbf::ClassObject& p) { *p.Find("<IsAlive>k__BackingField") = nrbf::Value::Int32(1); },
+     [](nrbf::ClassObject& p, nrbf::Graph&) { *p.Find("<IsAlive>k__BackingField") = nrbf::Value::Int32(1); },
      "Player.<IsAlive>k__BackingField: expected a Boolean"},
     {"name holding an int",
-     [](nrbf::ClassObject& p) { *p.Find("<Name>k__BackingField") = nrbf::Value::Int32(3); },
+     [](nrbf::ClassObject& p, nrbf::Graph&) { *p.Find("<Name>k__BackingField") = nrbf::Value::Int32(3); },
      "Player.<Name>k__BackingField: expected a string"},
     {"language not an enum record",
-     [](nrbf::ClassObject& p) { *p.Find("<SelectedLanguage>k__BackingField") = nrbf::Value::Int32(1); },
+     [](nrbf::ClassObject& p, nrbf::Graph&) {
+         *p.Find("<SelectedLanguage>k__BackingField") = nrbf::Value::Int32(1);
+     },
      "expected an object of class Assets.Scriptts.Models.Culture"},
     {"talents not a list",
-     [](nrbf::ClassObject& p) { *p.Find("<Talents>k__BackingField") = nrbf::Value::Int32(18); },
+     [](nrbf::ClassObject& p, nrbf::Graph&) { *p.Find("<Talents>k__BackingField") = nrbf::Value::Int32(18); },
      "Talents: expected a System.Collections.Generic.List`1[[Assets.Scriptts.Models.TalentsPlayer"},
     {"list count past its array",
-     [](nrbf::ClassObject& p) { *TalentList(p).Find("_size") = nrbf::Value::Int32(33); },
+     [](nrbf::ClassObject& p, nrbf::Graph&) { *TalentList(p).Find("_size") = nrbf::Value::Int32(33); },
      "Talents: _size 33 does not fit an array of 32"},
     {"negative list count",
-     [](nrbf::ClassObject& p) { *TalentList(p).Find("_size") = nrbf::Value::Int32(-1); },
+     [](nrbf::ClassObject& p, nrbf::Graph&) { *TalentList(p).Find("_size") = nrbf::Value::Int32(-1); },
      "_size -1 does not fit"},
     {"null pair in a map",
-     [](nrbf::ClassObject& p) {
+     [](nrbf::ClassObject& p, nrbf::Graph&) {
          auto& zones = ClassAt(*p.Find("<ZonesStatus>k__BackingField"));
          static_cast<nrbf::ArrayObject&>(*zones.Find("KeyValuePairs")->object).Elements()[5] =
              nrbf::Value::Null();
      },
      "ZonesStatus[5]: expected a key/value pair, found null"},
     {"null pairs in a map with buckets",
-     [](nrbf::ClassObject& p) {
+     [](nrbf::ClassObject& p, nrbf::Graph&) {
          *ClassAt(*p.Find("<ZonesStatus>k__BackingField")).Find("KeyValuePairs") = nrbf::Value::Null();
      },
      "ZonesStatus: KeyValuePairs is null while HashSize is 7"},
     {"item where a talent belongs",
-     [](nrbf::ClassObject& p) {
+     [](nrbf::ClassObject& p, nrbf::Graph&) {
          auto& inventory = ClassAt(*p.Find("<Inventory>k__BackingField"));
          auto& items = static_cast<nrbf::ArrayObject&>(*inventory.Find("_items")->object);
          TalentItems(p).Elements()[0] = items.Elements()[0];
@@ -156,28 +162,30 @@ const Damage kDamages[] = {
      "Talents[0]: expected an object of class Assets.Scriptts.Models.TalentsPlayer, found an object of class "
      "Assets.Scriptts.Models.ItemDrop"},
     {"talent without its map",
-     [](nrbf::ClassObject& p) {
-         DropMember(TalentItems(p).Elements()[4], "<UnlockConditions>k__BackingField");
+     [](nrbf::ClassObject& p, nrbf::Graph& graph) {
+         DropMember(TalentItems(p).Elements()[4], "<UnlockConditions>k__BackingField", graph);
      },
      "Talents[4]: member <UnlockConditions>k__BackingField is missing"},
     {"map with buckets but no pairs",
-     [](nrbf::ClassObject& p) {
-         DropMember(*Talent(p, 4).Find("<UnlockConditions>k__BackingField"), "KeyValuePairs");
+     [](nrbf::ClassObject& p, nrbf::Graph& graph) {
+         DropMember(*Talent(p, 4).Find("<UnlockConditions>k__BackingField"), "KeyValuePairs", graph);
      },
      "Talents[4].UnlockConditions: member KeyValuePairs is missing"},
     {"repeated crypt key",
-     [](nrbf::ClassObject& p) {
+     [](nrbf::ClassObject& p, nrbf::Graph&) {
          auto& zones = ClassAt(*p.Find("<ZonesStatus>k__BackingField"));
          auto& pairs = static_cast<nrbf::ArrayObject&>(*zones.Find("KeyValuePairs")->object);
          pairs.Elements()[2] = pairs.Elements()[1];
      },
      "ZonesStatus[2]: key 1 appears twice"},
     {"pair key not an enum record",
-     [](nrbf::ClassObject& p) {
+     [](nrbf::ClassObject& p, nrbf::Graph& graph) {
          auto& zones = ClassAt(*p.Find("<ZonesStatus>k__BackingField"));
          auto& pairs = static_cast<nrbf::ArrayObject&>(*zones.Find("KeyValuePairs")->object);
-         auto pair = std::make_shared<nrbf::ClassObject>(ClassAt(pairs.Elements()[0]));
-         pair->Values()[0] = nrbf::Value::Int32(0);
+         const nrbf::ClassObject& original = ClassAt(pairs.Elements()[0]);
+         nrbf::ClassObject& pair = graph.NewClass(original.Info());
+         pair.Values() = original.Values();
+         pair.Values()[0] = nrbf::Value::Int32(0);
          pairs.Elements()[0] = nrbf::Value::Nest(pair);
      },
      "ZonesStatus[0].key: expected an object of class Assets.Scriptts.Models.ZoneTypes"},
@@ -186,10 +194,11 @@ const Damage kDamages[] = {
 TEST(SaveFileRefusal, DamagedGraphsAreRefusedSayingWhatAndWhere) {
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
-        auto graph = PlayerGraphWriter::ToGraph(NewPlayer(), SaveFile::DefaultLibrary());
-        damage.edit(*graph);
+        PlayerGraphWriter writer(SaveFile::DefaultLibrary());
+        nrbf::ClassObject& player = writer.Update(NewPlayer());
+        damage.edit(player, writer.Objects());
         try {
-            PlayerGraphReader::FromGraph(*graph);
+            PlayerGraphReader::FromGraph(player);
             ADD_FAILURE() << "accepted";
         } catch (const SaveFileError& error) {
             EXPECT_NE(std::string(error.what()).find(damage.message), std::string::npos) << error.what();

@@ -83,7 +83,7 @@ bool IsModel(const std::string& name, std::string_view type) {
 const ClassObject* ClassIn(const Value& value) {
     if ((value.kind == Value::Kind::Reference || value.kind == Value::Kind::Nested) && value.object &&
         value.object->GetKind() == Object::Kind::Class) {
-        return static_cast<const ClassObject*>(value.object.get());
+        return static_cast<const ClassObject*>(value.object);
     }
     return nullptr;
 }

@@ -12,6 +12,7 @@ namespace {
 
 using platform::nrbf::ArrayObject;
 using platform::nrbf::ClassObject;
+using platform::nrbf::Graph;
 using platform::nrbf::Object;
 using platform::nrbf::StringObject;
 using platform::nrbf::TypeInfo;
@@ -21,7 +22,8 @@ using Info = StoredClasses::Info;
 // Fills the slots of a graph from a record, reusing the objects already in them when they fit.
 class GraphFiller {
 public:
-    explicit GraphFiller(const StoredClasses& classes) : c_(classes) {}
+    // New objects are made in `graph`.
+    GraphFiller(const StoredClasses& classes, Graph& graph) : c_(classes), graph_(graph) {}
 
     // The record's object in `slot`, each member filled as its table row says.
     template <class Record> void RecordObject(Value& slot, const Record& record) {
@@ -30,25 +32,29 @@ public:
     }
 
 private:
-    static ClassObject& ClassIn(Value& slot, const Info& info, Value::Kind kind) {
-        if (slot.kind == kind && slot.object && slot.object->GetKind() == Object::Kind::Class) {
-            auto& object = static_cast<ClassObject&>(*slot.object);
-            if (object.SharedInfo() == info) {
-                return object;
-            }
+    static ClassObject* ClassOf(const Value& slot, Info info) {
+        if (slot.object && slot.object->GetKind() == Object::Kind::Class) {
+            auto* object = static_cast<ClassObject*>(slot.object);
+            return &object->Info() == info ? object : nullptr;
         }
-        auto object = std::make_shared<ClassObject>(info);
+        return nullptr;
+    }
+
+    ClassObject& ClassIn(Value& slot, Info info, Value::Kind kind) {
+        if (ClassObject* object = slot.kind == kind ? ClassOf(slot, info) : nullptr) {
+            return *object;
+        }
+        ClassObject& object = graph_.NewClass(*info);
         slot = kind == Value::Kind::Nested ? Value::Nest(object) : Value::Ref(object);
-        return *object;
+        return object;
     }
 
     // `held` elements, null past them up to `length`.
-    static ArrayObject& ArrayIn(Value& slot, const TypeInfo& elementType, std::size_t held,
-                                std::size_t length) {
+    ArrayObject& ArrayIn(Value& slot, const TypeInfo& elementType, std::size_t held, std::size_t length) {
         if (slot.kind != Value::Kind::Reference || !slot.object ||
             slot.object->GetKind() != Object::Kind::Array ||
             !(static_cast<ArrayObject&>(*slot.object).ElementType() == elementType)) {
-            slot = Value::Ref(ArrayObject::Binary(elementType));
+            slot = Value::Ref(graph_.NewBinaryArray(elementType));
         }
         auto& array = static_cast<ArrayObject&>(*slot.object);
         array.Elements().resize(held);
@@ -74,10 +80,10 @@ private:
         }
     }
 
-    template <class E> void Enum(Value& slot, const Info& info, E value) {
-        auto shared = c_.EnumValue(info, static_cast<int>(value));
-        if (slot.kind != Value::Kind::Nested || slot.object != shared) {
-            slot = Value::Nest(std::move(shared));
+    template <class E> void Enum(Value& slot, Info info, E value) {
+        ClassObject& shared = c_.EnumValue(info, static_cast<int>(value), graph_);
+        if (slot.kind != Value::Kind::Nested || slot.object != &shared) {
+            slot = Value::Nest(shared);
         }
     }
 
@@ -90,16 +96,15 @@ private:
                 const bool fits = slot.kind == Value::Kind::Reference && slot.object &&
                                   slot.object->GetKind() == Object::Kind::String &&
                                   static_cast<const StringObject&>(*slot.object).Text().empty();
-                empty_ = fits ? std::static_pointer_cast<StringObject>(slot.object)
-                              : std::make_shared<StringObject>(std::string());
+                empty_ = fits ? static_cast<StringObject*>(slot.object) : &graph_.NewString(std::string());
             }
             if (slot.object != empty_) {
-                slot = Value::Ref(empty_);
+                slot = Value::Ref(*empty_);
             }
         } else if (slot.kind != Value::Kind::Reference || !slot.object ||
                    slot.object->GetKind() != Object::Kind::String ||
                    static_cast<const StringObject&>(*slot.object).Text() != *text) {
-            slot = Value::Ref(std::make_shared<StringObject>(*text));
+            slot = Value::Ref(graph_.NewString(*text));
         }
     }
 
@@ -124,8 +129,8 @@ private:
 
     // Capacity-long array, entries past the count null, null entries where the list keeps them.
     template <class T, class Element>
-    static void ListOf(Value& slot, const Info& info, const TypeInfo& elementType, const List<T>& list,
-                       Element element) {
+    void ListOf(Value& slot, const Info& info, const TypeInfo& elementType, const List<T>& list,
+                Element element) {
         if (list.StoredNull) {
             slot = Value::Null();
             return;
@@ -149,8 +154,8 @@ private:
     // Pairs are stored only once the map has buckets; entries are never dropped, whatever HashSize says.
     template <class K>
     void MapOf(Value& slot, const Map<K, int>& map, const Info& emptyInfo, const Info& info,
-               const Info& pairInfo, const TypeInfo& pairElement, const Info& keyInfo,
-               std::shared_ptr<ClassObject>& comparer, const Info& comparerInfo) {
+               const Info& pairInfo, const TypeInfo& pairElement, const Info& keyInfo, ClassObject*& comparer,
+               Info comparerInfo) {
         if (map.StoredNull) {
             slot = Value::Null();
             return;
@@ -159,19 +164,14 @@ private:
         auto& v = ClassIn(slot, withPairs ? info : emptyInfo, Value::Kind::Reference).Values();
         Int(v[0], map.Version);
         // One comparer per key type in a graph, as the platform shares its default comparer.
-        if (comparer) {
-            if (v[1].object != comparer) {
-                v[1] = Value::Ref(comparer);
-            }
-        } else {
-            const bool fits = v[1].kind == Value::Kind::Reference && v[1].object &&
-                              v[1].object->GetKind() == Object::Kind::Class &&
-                              static_cast<const ClassObject&>(*v[1].object).SharedInfo() == comparerInfo;
-            comparer = fits ? std::static_pointer_cast<ClassObject>(v[1].object) : nullptr;
+        if (!comparer) {
+            comparer = v[1].kind == Value::Kind::Reference ? ClassOf(v[1], comparerInfo) : nullptr;
             if (!comparer) {
-                comparer = std::make_shared<ClassObject>(comparerInfo);
-                v[1] = Value::Ref(comparer);
+                comparer = &graph_.NewClass(*comparerInfo);
             }
+        }
+        if (v[1].object != comparer) {
+            v[1] = Value::Ref(*comparer);
         }
         Int(v[2], map.HashSize);
         if (withPairs) {
@@ -187,9 +187,10 @@ private:
     }
 
     const StoredClasses& c_;
-    std::shared_ptr<ClassObject> zoneComparer_;
-    std::shared_ptr<ClassObject> talentComparer_;
-    std::shared_ptr<StringObject> empty_;
+    Graph& graph_;
+    ClassObject* zoneComparer_ = nullptr;
+    ClassObject* talentComparer_ = nullptr;
+    StringObject* empty_ = nullptr;
 };
 
 } // namespace
@@ -197,15 +198,18 @@ private:
 PlayerGraphWriter::PlayerGraphWriter(std::string library)
     : library_(std::move(library)), classes_(StoredClasses::Build(library_)) {}
 
-const ClassObject& PlayerGraphWriter::Update(const Player& player) {
-    GraphFiller(classes_).RecordObject(root_, player);
-    return static_cast<const ClassObject&>(*root_.object);
-}
-
-std::shared_ptr<ClassObject> PlayerGraphWriter::ToGraph(const Player& player, const std::string& library) {
-    Value root;
-    GraphFiller(StoredClasses::Build(library)).RecordObject(root, player);
-    return std::static_pointer_cast<ClassObject>(root.object);
+ClassObject& PlayerGraphWriter::Update(const Player& player) {
+    // Objects a refill replaced stay in the graph until it is built afresh, which a record that keeps
+    // changing shape makes happen now and then.
+    if (graph_.ObjectCount() > kRebuildFactor * filledCount_) {
+        graph_ = Graph();
+        root_ = Value::Null();
+    }
+    GraphFiller(classes_, graph_).RecordObject(root_, player);
+    if (filledCount_ == 0) {
+        filledCount_ = graph_.ObjectCount();
+    }
+    return static_cast<ClassObject&>(*root_.object);
 }
 
 } // namespace Assets::Scriptts::Models

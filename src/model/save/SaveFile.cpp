@@ -23,17 +23,17 @@ std::vector<std::uint8_t> SaveFile::Write(const Player& player, PlayerGraphWrite
 }
 
 SavedPlayer SaveFile::Read(std::span<const std::uint8_t> bytes) {
-    std::shared_ptr<platform::nrbf::Object> root;
+    platform::nrbf::Graph graph;
     std::size_t trailing = 0;
     try {
-        root = platform::nrbf::Reader::Read(bytes, &trailing);
+        graph = platform::nrbf::Reader::Read(bytes, &trailing);
     } catch (const platform::nrbf::FormatError& error) {
         throw SaveFileError(std::string("not an object graph: ") + error.what());
     } catch (const std::exception& error) {
         // Whatever else the reader runs into is still a file we cannot use, never a crash.
         throw SaveFileError(std::string("not an object graph: ") + error.what());
     }
-    SavedPlayer saved = PlayerGraphReader::FromGraph(*root);
+    SavedPlayer saved = PlayerGraphReader::FromGraph(*graph.Root());
     if (trailing > 0) {
         saved.warnings.push_back(std::to_string(trailing) + " bytes after the end of the graph are ignored");
     }

@@ -10,6 +10,7 @@ namespace {
 
 using platform::nrbf::ClassInfo;
 using platform::nrbf::ClassObject;
+using platform::nrbf::Graph;
 using platform::nrbf::MemberInfo;
 using platform::nrbf::PrimitiveType;
 using platform::nrbf::TypeInfo;
@@ -22,41 +23,40 @@ TypeInfo Boolean() {
     return TypeInfo::Primitive(PrimitiveType::Boolean);
 }
 
-StoredClasses::Info Describe(std::string name, std::optional<std::string> library,
+StoredClasses::Info Describe(Graph& graph, std::string name, std::optional<std::string> library,
                              std::vector<MemberInfo> members) {
-    return std::make_shared<const ClassInfo>(
-        ClassInfo{std::move(name), std::move(library), std::move(members)});
+    return &graph.NewInfo(ClassInfo{std::move(name), std::move(library), std::move(members)});
 }
 
-std::shared_ptr<ClassObject> NewEnumValue(const StoredClasses::Info& info, int value) {
-    auto object = std::make_shared<ClassObject>(info);
-    object->Values()[0] = platform::nrbf::Value::Int32(value);
+ClassObject& NewEnumValue(Graph& graph, StoredClasses::Info info, int value) {
+    ClassObject& object = graph.NewClass(*info);
+    object.Values()[0] = platform::nrbf::Value::Int32(value);
     return object;
 }
 
-StoredClasses::Info Enum(std::string_view name, const std::string& library) {
-    return Describe(StoredTypes::Model(name), library, {{"value__", Int32()}});
+StoredClasses::Info Enum(Graph& graph, std::string_view name, const std::string& library) {
+    return Describe(graph, StoredTypes::Model(name), library, {{"value__", Int32()}});
 }
 
-StoredClasses::Info ListDescription(std::string_view element, const std::string& library) {
-    return Describe(StoredTypes::List(element, library), std::nullopt,
+StoredClasses::Info ListDescription(Graph& graph, std::string_view element, const std::string& library) {
+    return Describe(graph, StoredTypes::List(element, library), std::nullopt,
                     {{"_items", TypeInfo::Class(StoredTypes::Model(element) + "[]", library)},
                      {"_size", Int32()},
                      {"_version", Int32()}});
 }
 
-StoredClasses::Info MapClass(std::string_view key, const std::string& library, bool withPairs) {
+StoredClasses::Info MapClass(Graph& graph, std::string_view key, const std::string& library, bool withPairs) {
     std::vector<MemberInfo> members{{"Version", Int32()},
                                     {"Comparer", TypeInfo::SystemClass(StoredTypes::Comparer(key, library))},
                                     {"HashSize", Int32()}};
     if (withPairs) {
         members.push_back({"KeyValuePairs", TypeInfo::SystemClass(StoredTypes::Pair(key, library) + "[]")});
     }
-    return Describe(StoredTypes::Map(key, library), std::nullopt, std::move(members));
+    return Describe(graph, StoredTypes::Map(key, library), std::nullopt, std::move(members));
 }
 
-StoredClasses::Info Pair(std::string_view key, const std::string& library) {
-    return Describe(StoredTypes::Pair(key, library), std::nullopt,
+StoredClasses::Info Pair(Graph& graph, std::string_view key, const std::string& library) {
+    return Describe(graph, StoredTypes::Pair(key, library), std::nullopt,
                     {{"key", TypeInfo::Class(StoredTypes::Model(key), library)}, {"value", Int32()}});
 }
 
@@ -79,13 +79,13 @@ template <class T> TypeInfo StoredTypeOf(const std::string& library) {
 }
 
 // A record's class, member by member from its table.
-template <class Record> StoredClasses::Info RecordClass(const std::string& library) {
+template <class Record> StoredClasses::Info RecordClass(Graph& graph, const std::string& library) {
     std::vector<MemberInfo> members;
     ForEachField<Record>([&](const auto& field, std::size_t) {
         using T = typename std::decay_t<decltype(field)>::Type;
         members.push_back({std::string(field.stored), StoredTypeOf<T>(library)});
     });
-    return Describe(StoredTypes::Model(StoredName<Record>()), library, std::move(members));
+    return Describe(graph, StoredTypes::Model(StoredName<Record>()), library, std::move(members));
 }
 
 } // namespace
@@ -93,24 +93,24 @@ template <class Record> StoredClasses::Info RecordClass(const std::string& libra
 StoredClasses StoredClasses::Build(const std::string& library) {
     StoredClasses c;
     c.library = library;
-    c.player = RecordClass<Player>(library);
-    c.talent = RecordClass<TalentsPlayer>(library);
-    c.itemDrop = RecordClass<ItemDrop>(library);
-    c.culture = Enum("Culture", library);
-    c.dictionary = Enum("Dictionary", library);
-    c.itemTypes = Enum("ItemTypes", library);
-    c.talentsTypes = Enum("TalentsTypes", library);
-    c.zoneTypes = Enum("ZoneTypes", library);
-    c.talentList = ListDescription("TalentsPlayer", library);
-    c.itemList = ListDescription("ItemDrop", library);
-    c.zoneMapEmpty = MapClass("ZoneTypes", library, false);
-    c.zoneMap = MapClass("ZoneTypes", library, true);
-    c.talentMapEmpty = MapClass("TalentsTypes", library, false);
-    c.talentMap = MapClass("TalentsTypes", library, true);
-    c.zonePair = Pair("ZoneTypes", library);
-    c.talentPair = Pair("TalentsTypes", library);
-    c.zoneComparer = Describe(StoredTypes::Comparer("ZoneTypes", library), std::nullopt, {});
-    c.talentComparer = Describe(StoredTypes::Comparer("TalentsTypes", library), std::nullopt, {});
+    c.player = RecordClass<Player>(c.graph, library);
+    c.talent = RecordClass<TalentsPlayer>(c.graph, library);
+    c.itemDrop = RecordClass<ItemDrop>(c.graph, library);
+    c.culture = Enum(c.graph, "Culture", library);
+    c.dictionary = Enum(c.graph, "Dictionary", library);
+    c.itemTypes = Enum(c.graph, "ItemTypes", library);
+    c.talentsTypes = Enum(c.graph, "TalentsTypes", library);
+    c.zoneTypes = Enum(c.graph, "ZoneTypes", library);
+    c.talentList = ListDescription(c.graph, "TalentsPlayer", library);
+    c.itemList = ListDescription(c.graph, "ItemDrop", library);
+    c.zoneMapEmpty = MapClass(c.graph, "ZoneTypes", library, false);
+    c.zoneMap = MapClass(c.graph, "ZoneTypes", library, true);
+    c.talentMapEmpty = MapClass(c.graph, "TalentsTypes", library, false);
+    c.talentMap = MapClass(c.graph, "TalentsTypes", library, true);
+    c.zonePair = Pair(c.graph, "ZoneTypes", library);
+    c.talentPair = Pair(c.graph, "TalentsTypes", library);
+    c.zoneComparer = Describe(c.graph, StoredTypes::Comparer("ZoneTypes", library), std::nullopt, {});
+    c.talentComparer = Describe(c.graph, StoredTypes::Comparer("TalentsTypes", library), std::nullopt, {});
     c.talentElement = TypeInfo::Class(StoredTypes::Model("TalentsPlayer"), library);
     c.itemElement = TypeInfo::Class(StoredTypes::Model("ItemDrop"), library);
     c.zonePairElement = TypeInfo::SystemClass(StoredTypes::Pair("ZoneTypes", library));
@@ -126,18 +126,18 @@ StoredClasses StoredClasses::Build(const std::string& library) {
 void StoredClasses::ShareEnumValues(const Info& info, int count) {
     Values values{info, {}};
     for (int value = 0; value < count; ++value) {
-        values.byValue.push_back(NewEnumValue(info, value));
+        values.byValue.push_back(&NewEnumValue(graph, info, value));
     }
     enumValues_.push_back(std::move(values));
 }
 
-std::shared_ptr<ClassObject> StoredClasses::EnumValue(const Info& info, int value) const {
+ClassObject& StoredClasses::EnumValue(Info info, int value, Graph& other) const {
     for (const auto& values : enumValues_) {
         if (values.info == info && value >= 0 && value < static_cast<int>(values.byValue.size())) {
-            return values.byValue[static_cast<std::size_t>(value)];
+            return *values.byValue[static_cast<std::size_t>(value)];
         }
     }
-    return NewEnumValue(info, value);
+    return NewEnumValue(other, info, value);
 }
 
 } // namespace Assets::Scriptts::Models

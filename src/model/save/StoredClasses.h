@@ -5,6 +5,7 @@
 #include "platform/nrbf/TypeInfo.h"
 
 #include "platform/nrbf/ClassObject.h"
+#include "platform/nrbf/Graph.h"
 
 #include <memory>
 #include <string>
@@ -13,14 +14,16 @@
 
 namespace Assets::Scriptts::Models {
 
-// The class descriptions of a player graph whose game types live in one library; a writer builds them
-// once and keeps them for its saves.
+// The class descriptions of a player graph whose game types live in one library, and the enum values the
+// game defines (nested values carry no identity, so one object serves every use); a writer builds them
+// once and keeps them for its saves. They live in `graph` and keep their addresses when moved.
 struct StoredClasses {
-    using Info = std::shared_ptr<const platform::nrbf::ClassInfo>;
+    using Info = const platform::nrbf::ClassInfo*;
 
     // Descriptions for `library` (a full identity).
     static StoredClasses Build(const std::string& library);
 
+    platform::nrbf::Graph graph;
     std::string library;
     Info player;
     Info talent;
@@ -80,12 +83,13 @@ struct StoredClasses {
 
     // An enum value of the class `info`; the values the game defines are built once and shared, since
     // nested values carry no identity.
-    std::shared_ptr<platform::nrbf::ClassObject> EnumValue(const Info& info, int value) const;
+    // A value the game does not define is made in `graph`.
+    platform::nrbf::ClassObject& EnumValue(Info info, int value, platform::nrbf::Graph& graph) const;
 
 private:
     struct Values {
         Info info;
-        std::vector<std::shared_ptr<platform::nrbf::ClassObject>> byValue;
+        std::vector<platform::nrbf::ClassObject*> byValue;
     };
     void ShareEnumValues(const Info& info, int count);
     std::vector<Values> enumValues_;

@@ -2,12 +2,8 @@
 
 namespace platform::nrbf {
 
-ArrayObject::ArrayObject(Shape shape, TypeInfo elementType, std::pmr::memory_resource* memory)
-    : Object(Kind::Array), shape_(shape), elementType_(std::move(elementType)), elements_(memory) {}
-
-std::shared_ptr<ArrayObject> ArrayObject::Binary(TypeInfo elementType) {
-    return std::make_shared<ArrayObject>(Shape::Binary, std::move(elementType));
-}
+ArrayObject::ArrayObject(Shape shape, TypeInfo elementType, GraphAllocator<Value> allocator)
+    : Object(Kind::Array), shape_(shape), elementType_(std::move(elementType)), elements_(allocator) {}
 
 const Value& ArrayObject::At(std::size_t index) const {
     static const Value null;

@@ -4,8 +4,6 @@
 #include "platform/nrbf/TypeInfo.h"
 #include "platform/nrbf/Value.h"
 
-#include <memory>
-#include <memory_resource>
 #include <vector>
 
 namespace platform::nrbf {
@@ -17,20 +15,15 @@ class ArrayObject : public Object {
 public:
     enum class Shape { Binary, SinglePrimitive, SingleObject, SingleString };
 
-    ArrayObject(Shape shape, TypeInfo elementType,
-                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
-
-    // A BinaryArray of the given element type.
-    static std::shared_ptr<ArrayObject> Binary(TypeInfo elementType);
+    ArrayObject(Shape shape, TypeInfo elementType, GraphAllocator<Value> allocator);
 
     Shape GetShape() const { return shape_; }
     const TypeInfo& ElementType() const { return elementType_; }
 
     // The elements up to the last one that is not null; those past them, up to Length(), are null.
     // A list's array is as long as its capacity, so its null tail is only counted, never held.
-    // As ClassObject::Values: elements read from a stream live in the graph's arena.
-    std::pmr::vector<Value>& Elements() { return elements_; }
-    const std::pmr::vector<Value>& Elements() const { return elements_; }
+    ValueList& Elements() { return elements_; }
+    const ValueList& Elements() const { return elements_; }
 
     // Never shorter than Elements().
     std::size_t Length() const { return length_ > elements_.size() ? length_ : elements_.size(); }
@@ -41,7 +34,7 @@ public:
 private:
     Shape shape_;
     TypeInfo elementType_;
-    std::pmr::vector<Value> elements_;
+    ValueList elements_;
     std::size_t length_ = 0;
 };
 

@@ -2,8 +2,8 @@
 
 namespace platform::nrbf {
 
-ClassObject::ClassObject(std::shared_ptr<const ClassInfo> info, std::pmr::memory_resource* memory)
-    : Object(Kind::Class), info_(std::move(info)), values_(memory) {
+ClassObject::ClassObject(const ClassInfo& info, GraphAllocator<Value> allocator)
+    : Object(Kind::Class), info_(&info), values_(allocator) {
     values_.resize(info_->members.size());
 }
 

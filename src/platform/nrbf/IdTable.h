@@ -26,6 +26,17 @@ public:
         }
     }
 
+    // Room for `count` keys before it grows; only on an empty table.
+    void Reserve(std::size_t count) {
+        std::size_t size = 128;
+        while (size < 2 * count) {
+            size *= 2;
+        }
+        if (count_ == 0 && size > slots_.size()) {
+            slots_.assign(size, Slot{});
+        }
+    }
+
     // Returns false, leaving the old value, when the key is present already.
     bool Insert(Key key, std::uint32_t value) {
         if ((count_ + 1) * 2 > slots_.size()) {

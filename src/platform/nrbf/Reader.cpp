@@ -1,10 +1,9 @@
 #include "platform/nrbf/Reader.h"
 
-#include "platform/nrbf/Arena.h"
-#include "platform/nrbf/ArenaAllocator.h"
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/FormatError.h"
+#include "platform/nrbf/Graph.h"
 #include "platform/nrbf/IdTable.h"
 #include "platform/nrbf/PrimitiveType.h"
 #include "platform/nrbf/RecordType.h"
@@ -25,7 +24,7 @@ constexpr int kDone = 2;
 
 // A slot that refers to an object by id; arrays grow while they are read, so it is kept by position.
 struct Fixup {
-    std::pmr::vector<Value>* values;
+    ValueList* values;
     std::size_t index;
     std::int32_t target;
     std::size_t offset;
@@ -36,8 +35,8 @@ constexpr std::uint32_t kNone = 0xffffffffu;
 // bytes); a run that ends an array is only counted. Plenty for any save, bounded memory for any input.
 constexpr std::uint64_t kHeldNullsPerByte = 16;
 constexpr std::uint64_t kHeldNullAllowance = 65536;
-// A first arena block that holds a typical graph whole: objects and values take about this much per byte.
-constexpr std::size_t kArenaBytesPerByte = 4;
+// Memory a graph takes for each byte of its stream, about: a save's graph then fits its first block.
+constexpr std::size_t kGraphBytesPerByte = 2;
 
 // A reference from the object with index `owner` to the object with id `target`.
 struct Edge {
@@ -47,7 +46,7 @@ struct Edge {
 };
 
 struct Entry {
-    std::shared_ptr<Object> object;
+    Object* object;
     std::int32_t id;
     int state = kUnvisited;
     int height = 0;
@@ -60,7 +59,7 @@ struct Description {
     std::size_t offset;
     std::size_t length;
     bool withLibrary;
-    std::shared_ptr<const ClassInfo> info;
+    const ClassInfo* info;
 };
 
 std::string Hex(unsigned value) {
@@ -76,18 +75,19 @@ class Parser {
 public:
     explicit Parser(std::span<const std::uint8_t> bytes)
         : bytes_(bytes), nullBudget_(bytes.size() * kHeldNullsPerByte + kHeldNullAllowance),
-          arena_(Arena::Create(bytes.size() * kArenaBytesPerByte)) {
+          graph_(kGraphBytesPerByte * bytes.size()) {
         // Every object record takes some bytes, so the input bounds these well.
         entries_.reserve(64 + bytes.size() / 64);
+        graph_.Reserve(64 + bytes.size() / 32);
+        index_.Reserve(64 + bytes.size() / 64);
         fixups_.reserve(128 + bytes.size() / 64);
         edges_.reserve(128 + bytes.size() / 64);
     }
-    ~Parser() { arena_->Release(); }
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
     // Bytes after MessageEnd are left unread, as the platform leaves them; `trailing` receives their count.
-    std::shared_ptr<Object> Run(std::size_t& trailing) {
+    Graph Run(std::size_t& trailing) {
         const std::int32_t rootId = ReadHeader();
         while (ReadTopLevelRecord()) {
         }
@@ -100,15 +100,11 @@ public:
         for (const Fixup& fixup : fixups_) {
             (*fixup.values)[fixup.index].object = entries_[*index_.Find(fixup.target)].object;
         }
-        arena_->Seal();
-        return entries_[*root].object;
+        graph_.SetRoot(*entries_[*root].object);
+        return std::move(graph_);
     }
 
 private:
-    template <class T, class... Args> std::shared_ptr<T> New(Args&&... args) {
-        return std::allocate_shared<T>(ArenaAllocator<T>(*arena_), std::forward<Args>(args)...);
-    }
-
     [[noreturn, gnu::cold, gnu::noinline]] void Fail(const std::string& what, std::size_t offset) const {
         throw FormatError(what + " at offset " + std::to_string(offset));
     }
@@ -339,12 +335,12 @@ private:
     }
 
     // Returns the object's index.
-    std::uint32_t Register(std::int32_t id, std::shared_ptr<Object> object, std::size_t at) {
+    std::uint32_t Register(std::int32_t id, Object& object, std::size_t at) {
         const auto index = static_cast<std::uint32_t>(entries_.size());
         if (!index_.Insert(id, index)) {
             Fail("object " + std::to_string(id) + " defined twice", at);
         }
-        entries_.push_back(Entry{std::move(object), id});
+        entries_.push_back(Entry{&object, id});
         return index;
     }
 
@@ -379,15 +375,15 @@ private:
 
     void ReadString(std::size_t at, bool topLevel, Value& slot) {
         const std::int32_t id = I32("string record");
-        auto object = New<StringObject>(String("string value"));
+        StringObject& object = graph_.NewString(String("string value"));
         if (!topLevel) {
             AddEdge(id, at);
         }
         slot = Value::Ref(object);
-        Register(id, std::move(object), at);
+        Register(id, object, at);
     }
 
-    std::shared_ptr<const ClassInfo> ReadClassInfo(RecordType type, std::int32_t& id) {
+    const ClassInfo& ReadClassInfo(RecordType type, std::int32_t& id) {
         id = I32("class record");
         if (type == RecordType::ClassWithId) {
             const std::size_t metaAt = pos_;
@@ -397,13 +393,14 @@ private:
                 Fail("class description " + std::to_string(metadataId) + " is not defined before its use",
                      metaAt);
             }
-            return classes_[*found];
+            return *classes_[*found];
         }
-        if (auto repeated = RepeatedDescription(type == RecordType::ClassWithMembersAndTypes)) {
-            return repeated;
+        if (const ClassInfo* repeated = RepeatedDescription(type == RecordType::ClassWithMembersAndTypes)) {
+            return *repeated;
         }
         const std::size_t start = pos_;
-        auto info = std::make_shared<ClassInfo>();
+        ClassInfo parsed;
+        ClassInfo* info = &parsed;
         info->name = String("class name");
         const std::size_t countAt = pos_;
         const std::int32_t count = I32("member count");
@@ -422,13 +419,14 @@ private:
             const std::size_t libAt = pos_;
             info->library = Library(I32("library id"), libAt);
         }
-        descriptions_.push_back({start, pos_ - start, type == RecordType::ClassWithMembersAndTypes, info});
-        return info;
+        const ClassInfo& kept = graph_.NewInfo(std::move(parsed));
+        descriptions_.push_back({start, pos_ - start, type == RecordType::ClassWithMembersAndTypes, &kept});
+        return kept;
     }
 
     // A description whose bytes equal an earlier one's (maps are described in full every time) shares
     // its ClassInfo. Equal bytes mean an equal description: a library id names one library per stream.
-    std::shared_ptr<const ClassInfo> RepeatedDescription(bool withLibrary) {
+    const ClassInfo* RepeatedDescription(bool withLibrary) {
         for (const Description& known : descriptions_) {
             if (known.withLibrary == withLibrary && known.length <= Left() &&
                 std::memcmp(bytes_.data() + known.offset, bytes_.data() + pos_, known.length) == 0) {
@@ -441,30 +439,28 @@ private:
 
     void ReadClass(RecordType type, std::size_t at, bool topLevel, Value& slot) {
         std::int32_t id = 0;
-        auto info = ReadClassInfo(type, id);
+        const ClassInfo& info = ReadClassInfo(type, id);
         if (type != RecordType::ClassWithId) {
             if (!classIndex_.Insert(id, static_cast<std::uint32_t>(classes_.size()))) {
                 Fail("class description " + std::to_string(id) + " defined twice", at);
             }
-            classes_.push_back(info);
+            classes_.push_back(&info);
         }
-        if (info->members.size() > Left()) {
-            Fail("class " + info->name + " has " + std::to_string(info->members.size()) +
-                     " members but only " + std::to_string(Left()) + " bytes are left",
+        if (info.members.size() > Left()) {
+            Fail("class " + info.name + " has " + std::to_string(info.members.size()) + " members but only " +
+                     std::to_string(Left()) + " bytes are left",
                  at);
         }
-        auto object = New<ClassObject>(std::move(info), arena_);
-        // The slot keeps the object; moving into it spares a count up and down per object.
-        ClassObject& target = *object;
+        ClassObject& target = graph_.NewClass(info);
         std::uint32_t owner = kNone;
         if (topLevel || id > 0) {
             if (!topLevel) {
                 AddEdge(id, at);
             }
-            owner = Register(id, object, at);
-            slot = Value::Ref(std::move(object));
+            owner = Register(id, target, at);
+            slot = Value::Ref(target);
         } else {
-            slot = Value::Nest(std::move(object));
+            slot = Value::Nest(target);
         }
         OwnerScope scope(*this, owner);
         const auto& members = target.Info().members;
@@ -496,13 +492,12 @@ private:
             shape = strings ? ArrayObject::Shape::SingleString : ArrayObject::Shape::SingleObject;
         }
         CheckArrayLength(length, elementType, lengthAt);
-        auto array = New<ArrayObject>(shape, std::move(elementType), arena_);
+        ArrayObject& target = graph_.NewArray(shape, std::move(elementType));
         if (!topLevel) {
             AddEdge(id, at);
         }
-        ArrayObject& target = *array;
-        const std::uint32_t owner = Register(id, array, at);
-        slot = Value::Ref(std::move(array));
+        const std::uint32_t owner = Register(id, target, at);
+        slot = Value::Ref(target);
         OwnerScope scope(*this, owner);
         ReadElements(target, static_cast<std::size_t>(length));
     }
@@ -562,7 +557,7 @@ private:
     }
 
     // Nulls that an entry follows become elements, within the stream's allowance.
-    void HoldNullsBefore(std::pmr::vector<Value>& elements, std::size_t index, std::size_t at) {
+    void HoldNullsBefore(ValueList& elements, std::size_t index, std::size_t at) {
         if (elements.size() == index) {
             return;
         }
@@ -592,7 +587,7 @@ private:
         }
     }
 
-    void ReadMember(const TypeInfo& type, std::pmr::vector<Value>& values, std::size_t index) {
+    void ReadMember(const TypeInfo& type, ValueList& values, std::size_t index) {
         if (type.binaryType == BinaryType::Primitive) {
             ReadPrimitive(type.primitiveType, values[index]);
             return;
@@ -601,7 +596,7 @@ private:
     }
 
     // Reads the record of one slot; a null run is refused here, as it belongs in an array.
-    void ReadSlot(std::pmr::vector<Value>& values, std::size_t index) {
+    void ReadSlot(ValueList& values, std::size_t index) {
         const std::size_t at = pos_;
         const std::uint8_t type = NextRecordType();
         ++pos_;
@@ -755,24 +750,24 @@ private:
     IdTable<std::int32_t> index_;
     std::vector<Entry> entries_;
     IdTable<std::int32_t> classIndex_;
-    std::vector<std::shared_ptr<const ClassInfo>> classes_;
+    std::vector<const ClassInfo*> classes_;
     std::vector<Description> descriptions_;
     IdTable<std::int32_t> libraryIndex_;
     std::vector<std::string> libraries_;
     std::vector<Fixup> fixups_;
     std::vector<Edge> edges_;
-    Arena* arena_;
+    Graph graph_;
 };
 
 } // namespace
 
-std::shared_ptr<Object> Reader::Read(std::span<const std::uint8_t> bytes, std::size_t* trailingBytes) {
+Graph Reader::Read(std::span<const std::uint8_t> bytes, std::size_t* trailingBytes) {
     std::size_t trailing = 0;
-    auto root = Parser(bytes).Run(trailing);
+    Graph graph = Parser(bytes).Run(trailing);
     if (trailingBytes) {
         *trailingBytes = trailing;
     }
-    return root;
+    return graph;
 }
 
 } // namespace platform::nrbf

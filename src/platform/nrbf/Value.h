@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/nrbf/GraphMemory.h"
 #include "platform/nrbf/Primitive.h"
 
-#include <memory>
+#include <vector>
 
 namespace platform::nrbf {
 
@@ -18,16 +19,23 @@ struct Value {
 
     Kind kind = Kind::Null;
     nrbf::Primitive primitive;
-    std::shared_ptr<Object> object; // Reference and Nested (then a ClassObject)
+    // Reference and Nested (then a ClassObject); the graph that holds the value owns it.
+    Object* object = nullptr;
 
     static Value Null() { return {}; }
     static Value Of(nrbf::Primitive value) { return {Kind::Primitive, std::move(value), nullptr}; }
     static Value Int32(std::int32_t value) { return Of(nrbf::Primitive::Int32(value)); }
     static Value Boolean(bool value) { return Of(nrbf::Primitive::Boolean(value)); }
-    static Value Ref(std::shared_ptr<Object> target);
-    static Value Nest(std::shared_ptr<ClassObject> value);
+    static Value Ref(Object& target) { return {Kind::Reference, {}, &target}; }
+    static Value Nest(ClassObject& value);
+    // Null for a null pointer.
+    static Value Ref(Object* target) { return target ? Ref(*target) : Null(); }
+    static Value Nest(ClassObject* value) { return value ? Nest(*value) : Null(); }
 
     bool IsNull() const { return kind == Kind::Null; }
 };
+
+// The values of an object, in its graph's memory.
+using ValueList = std::vector<Value, GraphAllocator<Value>>;
 
 } // namespace platform::nrbf

@@ -22,7 +22,7 @@ namespace {
 
 struct CachedClass {
     std::int32_t id;
-    std::shared_ptr<const ClassInfo> info;
+    const ClassInfo* info;
 };
 
 class Emitter {
@@ -136,7 +136,7 @@ private:
         String(object.Text());
     }
 
-    static bool SameMembers(const CachedClass& cached, const std::shared_ptr<const ClassInfo>& info) {
+    static bool SameMembers(const CachedClass& cached, const ClassInfo* info) {
         return cached.info == info || cached.info->members == info->members;
     }
 
@@ -171,9 +171,9 @@ private:
         auto cached = classes_.find(key);
         std::int32_t decision = 0;
         if (cached == classes_.end()) {
-            classes_.emplace(std::move(key), CachedClass{id, object.SharedInfo()});
+            classes_.emplace(std::move(key), CachedClass{id, &object.Info()});
             decisions_.Insert(info, static_cast<std::uint32_t>(id));
-        } else if (SameMembers(cached->second, object.SharedInfo())) {
+        } else if (SameMembers(cached->second, &object.Info())) {
             decision = cached->second.id;
             decisions_.Insert(info, static_cast<std::uint32_t>(decision));
         } else {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/nrbf/ArrayObject.h"
+#include "platform/nrbf/ClassInfo.h"
+#include "platform/nrbf/ClassObject.h"
+#include "platform/nrbf/GraphMemory.h"
+#include "platform/nrbf/StringObject.h"
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::nrbf {
+
+// The objects of one graph and the class descriptions they use, owned together; values refer to them by
+// plain pointer, so a graph is built and freed without reference counts. Objects and their value lists
+// live in the graph's memory and keep their addresses for the life of the graph, also when it is moved.
+class Graph {
+public:
+    // `firstBlock`: bytes of memory to start with, so that a graph of known size takes one block.
+    explicit Graph(std::size_t firstBlock = 16 * 1024);
+    Graph(Graph&& other) noexcept;
+    Graph& operator=(Graph&& other) noexcept;
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+    ~Graph();
+
+    const ClassInfo& NewInfo(ClassInfo info) { return infos_.emplace_back(std::move(info)); }
+    ClassObject& NewClass(const ClassInfo& info) { return Place<ClassObject>(info, Allocator()); }
+    ArrayObject& NewArray(ArrayObject::Shape shape, TypeInfo elementType) {
+        return Place<ArrayObject>(shape, std::move(elementType), Allocator());
+    }
+    ArrayObject& NewBinaryArray(TypeInfo elementType) {
+        return NewArray(ArrayObject::Shape::Binary, std::move(elementType));
+    }
+    StringObject& NewString(std::string text) { return Place<StringObject>(std::move(text)); }
+
+    std::size_t ObjectCount() const { return objects_.size(); }
+    // Room for this many objects without growing the list of them.
+    void Reserve(std::size_t objects) { objects_.reserve(objects); }
+
+    // Null for a graph that has none yet.
+    Object* Root() const { return root_; }
+    void SetRoot(Object& root) { root_ = &root; }
+
+private:
+    GraphAllocator<Value> Allocator() { return GraphAllocator<Value>(*memory_); }
+
+    template <class T, class... Args> T& Place(Args&&... args) {
+        void* at = memory_->Allocate(sizeof(T), alignof(T));
+        T* object = new (at) T(std::forward<Args>(args)...);
+        objects_.push_back(object);
+        return *object;
+    }
+
+    void Destroy() noexcept;
+
+    // First, so that it goes last.
+    std::unique_ptr<GraphMemory> memory_;
+    std::vector<Object*> objects_;
+    std::deque<ClassInfo> infos_;
+    Object* root_ = nullptr;
+};
+
+} // namespace platform::nrbf
