@@ -26,7 +26,7 @@ int SoftwareCores(const GlFunctions& gl) {
 
 Renderer::Renderer(const GlFunctions& gl, bool es, std::unique_ptr<TextRasteriser> texts)
     : gl_(gl), atlas_(gl, AtlasSize), batch_(gl, atlas_, es), texts_(atlas_, std::move(texts)),
-      sprites_(atlas_), scene_(gl, es), ui_(batch_, texts_, sprites_), target_(gl) {
+      sprites_(atlas_), scene_(gl, es), ui_(batch_, texts_, sprites_), target_(gl, es) {
     softwareCores_ = SoftwareCores(gl);
     if (const char* scale = std::getenv("SPELLCRYPT_SCENE_SCALE")) {
         sceneScale_ = std::clamp(static_cast<float>(std::atof(scale)), 0.0f, 1.0f);

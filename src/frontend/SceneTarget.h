@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/GlFunctions.h"
+#include "frontend/ShaderProgram.h"
 
 #include <glm/glm.hpp>
 
@@ -11,7 +12,7 @@ namespace frontend {
 // drawn afterwards at full size, stays sharp.
 class SceneTarget {
 public:
-    explicit SceneTarget(const GlFunctions& gl) : gl_(gl) {}
+    SceneTarget(const GlFunctions& gl, bool es);
     ~SceneTarget();
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
@@ -29,6 +30,10 @@ private:
     void Release();
 
     const GlFunctions& gl_;
+    // Stretches the picture with one triangle over the window: the software renderer spreads that over
+    // its threads, where a framebuffer blit runs on one.
+    ShaderProgram stretch_;
+    GLuint emptyVao_ = 0;
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;
