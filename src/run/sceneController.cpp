@@ -13,7 +13,8 @@ using Assets::Scriptts::Models::DataManagement;
 using Assets::Scriptts::Models::GameManager;
 
 void sceneController::Start() {
-    GameManager::DataPath = engine::Application::PersistentDataPath() + "/player.pj";
+    const std::string& folder = engine::Application::PersistentDataPath();
+    GameManager::DataPath = folder.empty() ? std::string() : folder + "/player.pj";
     DataManagement::InitializePlayerData();
     if (!GameManager::Zones) {
         GameManager::InitializeZonesData();

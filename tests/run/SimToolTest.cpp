@@ -1,5 +1,7 @@
 #include "SimTool.h"
 
+#include "model/GameManager.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +63,12 @@ TEST(SimTool, JsonTotalsAddUpAndTheSameSeedPlaysTheSameRuns) {
     EXPECT_EQ(json["totals"]["won"], 2); // a new hero in the first crypt at level 0
     const Outcome again = Sim({"--runs", "2", "--seed", "8", "--json", "--talent", "UndeadArmor=2"});
     EXPECT_EQ(nlohmann::json::parse(again.out)["totals"], json["totals"]);
+}
+
+TEST(SimTool, PlaysWithoutASaveFileSoNoRunWritesOne) {
+    ASSERT_EQ(Sim({"--runs", "1", "--seed", "3"}).code, 0);
+    EXPECT_TRUE(Assets::Scriptts::Models::GameManager::DataPath.empty())
+        << Assets::Scriptts::Models::GameManager::DataPath;
 }
 
 TEST(SimTool, TheTableNamesEveryFigure) {

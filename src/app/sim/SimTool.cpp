@@ -14,10 +14,8 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <unistd.h>
 
 using Assets::Scriptts::Models::DataManagement;
 using Assets::Scriptts::Models::GameManager;
@@ -26,13 +24,11 @@ using Assets::Scriptts::Models::ZoneTypes;
 
 namespace {
 
-// The engine with the crypt and an empty rest zone; nothing is ever saved.
+// The engine with the crypt and an empty rest zone; without a data folder nothing is ever saved.
 class Stage {
 public:
     Stage() {
-        folder = std::filesystem::temp_directory_path() / ("spellcrypt-sim-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder.string());
+        engine::Application::SetPersistentDataPath(std::string());
         engine::Application::SetPresented(false);
         GameManager::Startup();
         DataManagement::SaveHook = nullptr;
@@ -46,14 +42,9 @@ public:
     ~Stage() {
         engine::SceneManager::Reset();
         engine::Application::SetPresented(true);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
-
-private:
-    std::filesystem::path folder;
 };
 
 // Each run starts from the same hero, so runs are samples of one situation.
