@@ -97,14 +97,14 @@ inline constexpr std::array<CryptPlan, 7> CryptPlans() {
           {4, 30.0f, 7.0f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.3f, 0.8f}}},
         // The beasts' crypt: ghouls, fast, hard-hitting and slow to die, with a dragonide now and then from
         // level 3: slow them, outrun them, drink in time.
-        {{{0, 3.2f, 2.5f, SkeletonKnightNormal, Ghoul, 0.2f, 0.45f},
-          {0, 9.0f, 4.5f, Ghoul, Ghoul, 0.0f, 0.0f},
+        {{{0, 3.4f, 2.5f, SkeletonKnightNormal, Ghoul, 0.1f, 0.45f},
+          {0, 14.0f, 4.5f, Ghoul, Ghoul, 0.0f, 0.0f},
           {3, 20.0f, 10.0f, UndeadNormal, Dragonide, 0.05f, 0.35f}}},
         // The knights: shields that soak the spells and two-handers that punish standing still; the damage
         // comes in heavy blows, so armour and blocks count.
-        {{{0, 2.3f, 2.2f, SkeletonKnightNormal, SkeletonKnightShield, 0.45f, 0.6f},
-          {0, 3.3f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.65f, 0.8f},
-          {0, 14.0f, 8.5f, UndeadNormal, Dragonide, 0.05f, 0.4f}}},
+        {{{0, 3.0f, 2.2f, SkeletonKnightNormal, SkeletonKnightShield, 0.3f, 0.6f},
+          {0, 5.5f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.8f},
+          {3, 18.0f, 8.5f, UndeadNormal, Dragonide, 0.05f, 0.4f}}},
         // A wall of shields with ghouls slipping through it: pick the target that matters.
         {{{0, 2.6f, 2.3f, UndeadShield, SkeletonKnightShield, 0.4f, 0.6f},
           {0, 3.6f, 3.2f, Ghoul, Ghoul, 0.0f, 0.0f},
