@@ -10,7 +10,9 @@
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
 #include "model/ItemTypes.h"
+#include "model/PlayerNotices.h"
 #include "platform/InputDevice.h"
+#include "platform/Settings.h"
 #include "scenes/HubCaptions.h"
 #include "scenes/HubCaptionsLabel.h"
 #include "scenes/LoopBot.h"
@@ -65,6 +67,11 @@ protected:
         std::string error;
         ASSERT_TRUE(loop->Start(settings, error)) << error;
         RegisterScenes();
+        // Nothing left over from an earlier test in this process: no notices, default settings.
+        GameManager::ResetForTests();
+        PlayerNotices::Reset();
+        platform::Settings::Reset();
+        platform::InputDevices::Use(platform::InputDevice::Keys);
         // A player some way in: coins for some offers but not all, ingredients, points, a crypt opened.
         GameManager::Player = DataManagement::CreateNewPlayer();
         Player& player = *GameManager::Player;
