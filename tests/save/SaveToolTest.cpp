@@ -61,6 +61,9 @@ TEST_F(SaveToolTest, DumpThenLoadJsonGivesTheSameFileByteForByte) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         records.emplace_back(RandomPlayer(seed), SaveFile::DefaultLibrary());
     }
+    for (const std::string& shape : ShapeNames()) {
+        records.emplace_back(ShapedPlayer(shape), ReferenceLibrary());
+    }
     for (const auto& [player, library] : records) {
         Save("in.pj", player, library);
         const Outcome dump = Tool({"dump", File("in.pj")});
@@ -102,6 +105,23 @@ TEST_F(SaveToolTest, JsonWithoutBookkeepingBuildsCollectionsAsTheGameDoes) {
     EXPECT_EQ(ReadBytes(File("out.pj")), SaveFile::Write(NewPlayer()));
 }
 
+TEST_F(SaveToolTest, DumpShowsTheNullsOfAFileAsJsonNull) {
+    Save("collections.pj", ShapedPlayer("null-collections"), SaveFile::DefaultLibrary());
+    const nlohmann::json collections = Dumped("collections.pj");
+    for (const char* member : {"Talents", "Inventory", "ZonesStatus"}) {
+        EXPECT_EQ(collections[member], nullptr) << member;
+        EXPECT_EQ(collections["bookkeeping"][member], nullptr) << member;
+    }
+    Save("entries.pj", ShapedPlayer("null-entries"), SaveFile::DefaultLibrary());
+    const nlohmann::json entries = Dumped("entries.pj");
+    EXPECT_EQ(entries["Talents"][3], nullptr);
+    EXPECT_EQ(entries["Talents"][4]["Id"], 3);
+    EXPECT_EQ(entries["Inventory"][0], nullptr);
+    EXPECT_EQ(entries["Inventory"][9], nullptr);
+    Save("conditions.pj", ShapedPlayer("null-conditions"), SaveFile::DefaultLibrary());
+    EXPECT_EQ(Dumped("conditions.pj")["Talents"][4]["UnlockConditions"], nullptr);
+}
+
 struct BadJson {
     const char* name;
     void (*edit)(nlohmann::json& json);
@@ -124,6 +144,10 @@ const BadJson kBadJson[] = {
      "IsAlive: expected true or false, found 1"},
     {"capacity below count", [](nlohmann::json& j) { j["bookkeeping"]["Talents"]["Capacity"] = 17; },
      "bookkeeping.Talents: Capacity 17 is below the count 18"},
+    {"null bookkeeping for a list", [](nlohmann::json& j) { j["bookkeeping"]["Talents"] = nullptr; },
+     "bookkeeping.Talents: null for a collection that is not null"},
+    {"bookkeeping for a null list", [](nlohmann::json& j) { j["Inventory"] = nullptr; },
+     "bookkeeping.Inventory: expected null for a null collection"},
     {"entries without buckets",
      [](nlohmann::json& j) { j["bookkeeping"]["UnlockConditions"][4]["HashSize"] = 0; },
      "bookkeeping.UnlockConditions[4]: HashSize 0 cannot hold 1 entries"},
