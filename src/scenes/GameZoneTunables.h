@@ -106,9 +106,9 @@ inline constexpr std::array<CryptPlan, 7> CryptPlans() {
           {0, 5.5f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.8f},
           {3, 18.0f, 8.5f, UndeadNormal, Dragonide, 0.05f, 0.4f}}},
         // A wall of shields with ghouls slipping through it: pick the target that matters.
-        {{{0, 2.6f, 2.3f, UndeadShield, SkeletonKnightShield, 0.4f, 0.6f},
-          {0, 3.6f, 3.2f, Ghoul, Ghoul, 0.0f, 0.0f},
-          {0, 14.0f, 8.0f, UndeadShield, Dragonide, 0.05f, 0.4f}}},
+        {{{0, 2.6f, 2.4f, UndeadShield, SkeletonKnightShield, 0.4f, 0.55f},
+          {0, 3.8f, 3.4f, Ghoul, Ghoul, 0.0f, 0.0f},
+          {0, 14.0f, 9.0f, UndeadShield, Dragonide, 0.05f, 0.3f}}},
         // Two-handers in numbers: armour, blocks and potion timing.
         {{{0, 2.3f, 2.2f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.65f, 0.85f},
           {0, 3.6f, 3.2f, SkeletonKnight2Hands, SkeletonKnight2Hands, 0.0f, 0.0f},
