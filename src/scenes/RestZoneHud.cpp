@@ -49,8 +49,10 @@ void BuildStationLabels(RestZoneParts& parts) {
         UiBuilder::Panel(parts.scene, &pill.gameObject(), "icon", UiPlace::In(6.0f, 5.0f, 40.0f, 40.0f),
                          glm::vec4(1.0f), tag.picture)
             .raycastTarget = false;
+        // One line: a name broken in two reads worse than one a little past its tag on a narrow screen.
         UiBuilder::Captioned(parts.scene, &pill.gameObject(), "label",
-                             UiPlace::In(46.0f, 0.0f, 124.0f, 50.0f), tag.caption, ButtonFont);
+                             UiPlace::In(46.0f, 0.0f, 124.0f, 50.0f), tag.caption, ButtonFont)
+            .wrap = false;
         labels.tags.push_back({station, &pill.gameObject()});
     }
 }
