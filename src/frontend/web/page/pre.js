@@ -26,12 +26,12 @@ Module.spellcryptPersist = function () {
     spellcryptPersisting = false;
     if (error) {
       console.warn('Spellcrypt: the game could not be stored in the browser', error);
+    } else {
+      Module.spellcryptPersistCount = (Module.spellcryptPersistCount || 0) + 1;
     }
     if (spellcryptPersistAgain) {
       spellcryptPersistAgain = false;
       Module.spellcryptPersist();
-    } else if (Module.onPersisted) {
-      Module.onPersisted();
     }
   });
 };

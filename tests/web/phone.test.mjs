@@ -1,0 +1,133 @@
+// The browser build played as on a phone: taps on the hub, a run started by taps, two sticks and a cast
+// button held by three fingers at once, a reload that keeps the progress, and a clean console.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { box, distance, Game, launch, sleep } from './phone.mjs';
+
+const url = process.env.SPELLCRYPT_URL || 'http://127.0.0.1:8000/';
+let browser;
+let game;
+
+before(async () => {
+  browser = await launch();
+  game = await Game.open(browser, url);
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+// Not blank, and each widget drawn where the game put it: its box differs from the room around it.
+async function assertInterfaceAt(names) {
+  const places = [];
+  for (const name of names) places.push(box(await game.waitVisible(name)));
+  const whole = { x: 0, y: 0, w: 915, h: 412 };
+  const [screen, ...widgets] = await game.looks([whole, ...places]);
+  assert.ok(screen.spread > 12, `the screen shows a picture (spread ${screen.spread.toFixed(1)})`);
+  widgets.forEach((widget, i) => {
+    assert.ok(widget.spread > 6 || Math.hypot(...widget.mean.map((c, k) => c - screen.mean[k])) > 25,
+      `${names[i]} is drawn where it belongs`);
+    const place = places[i];
+    assert.ok(place.x >= 0 && place.y >= 0 && place.x + place.w <= 915 && place.y + place.h <= 412,
+      `${names[i]} fits on the screen`);
+  });
+}
+
+test('the hub renders on a phone screen with its buttons in the corners', async () => {
+  const state = await game.state();
+  assert.equal(state.scene, 'RestZone');
+  await assertInterfaceAt(['BtnShop', 'BtnSettings']);
+  const settings = await game.where('BtnSettings');
+  assert.ok(settings.x > 915 * 0.6 && settings.y < 412 * 0.3, 'settings at the top right');
+});
+
+test('a tap on a station opens its panel, and its back button closes it', async () => {
+  await game.tap('TalentTree');
+  await game.waitVisible('TalentsPanel');
+  await assertInterfaceAt(['TalentsPanel']);
+  await game.tap('BtnBack');
+  await game.waitFor(async () => !(await game.where('TalentsPanel')).visible, 'the talents to close');
+});
+
+test('a setting chosen by taps is saved to the browser storage', async () => {
+  const stored = await game.persisted();
+  await game.tap('BtnSettings');
+  await game.waitVisible('SettingsPanel');
+  await game.tap('BtnEnglish');
+  assert.equal((await game.state()).language, 1, 'English chosen');
+  await game.waitFor(async () => (await game.persisted()) > stored, 'the save to reach IndexedDB', 10);
+  await game.tap('BtnCloseSettings');
+});
+
+test('a crypt run starts by taps', async () => {
+  await game.waitFor(async () => !(await game.where('SettingsPanel')).visible, 'the settings to close');
+  await game.tap('CryptMap');
+  await game.waitVisible('MapPanel');
+  await game.tap('Cript0');
+  await game.waitVisible('CriptInfo');
+  await game.tap('BtnStartRun');
+  await game.waitFor(async () => (await game.state()).scene === 'GameZone', 'the crypt', 20);
+  await game.waitVisible('MoveJoystick');
+  await assertInterfaceAt(['MoveJoystick', 'LookJoystick', 'BtnCast']);
+});
+
+test('two fingers move and aim while a third taps cast: the hero walks and the spell flies', async () => {
+  const move = await game.waitVisible('MoveJoystick');
+  const look = await game.waitVisible('LookJoystick');
+  const cast = await game.waitVisible('BtnCast');
+  const start = await game.state();
+  const reach = Math.min(move.w, move.h) * 0.4;
+  const stickFinger = { id: 11, x: move.x, y: move.y };
+  const aimFinger = { id: 12, x: look.x, y: look.y };
+  game.step = 'three fingers';
+  await game.fingers('touchStart', [stickFinger]);
+  await game.fingers('touchStart', [stickFinger, aimFinger]);
+  for (let step = 1; step <= 8; ++step) {
+    await game.fingers('touchMove', [{ ...stickFinger, y: move.y - reach * step / 8 },
+      { ...aimFinger, x: look.x + look.w * 0.35 * step / 8 }]);
+    await sleep(30);
+  }
+  const held = [{ ...stickFinger, y: move.y - reach }, { ...aimFinger, x: look.x + look.w * 0.35 }];
+  await sleep(400);
+  const beforeCast = await game.state();
+  const rest = distance(beforeCast.spell, beforeCast.hero);
+  // The third finger joins on the cast button while the two keep the sticks.
+  await game.fingers('touchStart', [...held, { id: 13, x: cast.x, y: cast.y }]);
+  await sleep(300);
+  const whileCasting = await game.state();
+  // The browser's protocol lifts all fingers at once; the two take the sticks again straight away.
+  await game.fingers('touchEnd', []);
+  await game.fingers('touchStart', [held[0]]);
+  await game.fingers('touchStart', held);
+  // Resting, the spell waits out of sight; cast, it leaves the hero's hand and flies ahead.
+  const flight = [];
+  for (let i = 0; i < 60 && flight.length < 3; ++i) {
+    const now = await game.state();
+    const away = distance(now.spell, now.hero);
+    if (away < rest * 0.5) flight.push(away);
+    await sleep(15);
+  }
+  await sleep(300);
+  const end = await game.state();
+  await game.fingers('touchEnd', []);
+  assert.ok(distance(end.hero, start.hero) > 0.5, `the hero walked (${distance(end.hero, start.hero).toFixed(2)})`);
+  assert.ok(distance(whileCasting.hero, beforeCast.hero) > 0.1, 'walking on while the third finger is down');
+  assert.ok(distance(end.hero, whileCasting.hero) > 0.1, 'walking on after the cast');
+  assert.ok(distance(end.aim, start.aim) > 0.05, 'the aim turned');
+  assert.ok(flight.length > 0 && Math.max(...flight) > 1.5,
+    `the spell left the hero's hand (${flight.map((d) => d.toFixed(1)).join(' ')})`);
+});
+
+test('a reload keeps the progress', async () => {
+  const before = await game.state();
+  await game.reload();
+  const after = await game.state();
+  assert.equal(after.scene, 'RestZone');
+  assert.equal(after.language, 1, 'English is still chosen');
+  assert.ok(after.exp >= 0 && after.level >= before.level, 'experience kept');
+  await assertInterfaceAt(['BtnShop', 'BtnSettings']);
+});
+
+test('the console has no error', () => {
+  assert.deepEqual(game.problems, []);
+});
