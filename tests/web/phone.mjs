@@ -57,6 +57,19 @@ export class Game {
 
   state() { return this.probe('state'); }
 
+  // The state after each drawn frame for a while, read in the page so no frame is missed.
+  async statesFor(ms) {
+    return this.page.evaluate((lasting) => new Promise((resolve) => {
+      const states = [];
+      const end = performance.now() + lasting;
+      const take = () => {
+        states.push(JSON.parse(Module.ccall('spellcrypt_probe', 'string', ['string'], ['state'])));
+        if (performance.now() < end) requestAnimationFrame(take); else resolve(states);
+      };
+      requestAnimationFrame(take);
+    }), ms);
+  }
+
   // A widget's or a station's place in CSS pixels, or null when it is not there.
   async where(name) {
     const at = await this.probe('where ' + name);

@@ -54,7 +54,7 @@ test('a setting chosen by taps is saved to the browser storage', async () => {
   await game.tap('BtnSettings');
   await game.waitVisible('SettingsPanel');
   await game.tap('BtnEnglish');
-  assert.equal((await game.state()).language, 1, 'English chosen');
+  await game.waitFor(async () => (await game.state()).language === 1, 'English to be chosen', 5);
   await game.waitFor(async () => (await game.persisted()) > stored, 'the save to reach IndexedDB', 10);
   await game.tap('BtnCloseSettings');
 });
@@ -97,16 +97,13 @@ test('two fingers move and aim while a third taps cast: the hero walks and the s
   const whileCasting = await game.state();
   // The browser's protocol lifts all fingers at once; the two take the sticks again straight away.
   await game.fingers('touchEnd', []);
+  const watching = game.statesFor(1500);
   await game.fingers('touchStart', [held[0]]);
   await game.fingers('touchStart', held);
   // Resting, the spell waits out of sight; cast, it leaves the hero's hand and flies ahead.
-  const flight = [];
-  for (let i = 0; i < 60 && flight.length < 3; ++i) {
-    const now = await game.state();
-    const away = distance(now.spell, now.hero);
-    if (away < rest * 0.5) flight.push(away);
-    await sleep(15);
-  }
+  const states = await watching;
+  const flight = states.map((now) => distance(now.spell, now.hero)).filter((away) => away < rest * 0.5);
+  const spent = beforeCast.mana - states[states.length - 1].mana;
   await sleep(300);
   const end = await game.state();
   await game.fingers('touchEnd', []);
@@ -114,8 +111,9 @@ test('two fingers move and aim while a third taps cast: the hero walks and the s
   assert.ok(distance(whileCasting.hero, beforeCast.hero) > 0.1, 'walking on while the third finger is down');
   assert.ok(distance(end.hero, whileCasting.hero) > 0.1, 'walking on after the cast');
   assert.ok(distance(end.aim, start.aim) > 0.05, 'the aim turned');
+  assert.ok(spent > 0, `the cast took mana (${spent})`);
   assert.ok(flight.length > 0 && Math.max(...flight) > 1.5,
-    `the spell left the hero's hand (${flight.map((d) => d.toFixed(1)).join(' ')})`);
+    `the spell left the hero's hand (${flight.map((d) => d.toFixed(1)).join(' ')} in ${states.length} frames)`);
 });
 
 test('a reload keeps the progress', async () => {
