@@ -9,10 +9,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "frontend/web/PageProbe.h"
 #include "model/GameManager.h"
 #include "scenes/LoopBot.h"
 
-#include <emscripten.h>
 #include <sstream>
 #include <string>
 
@@ -78,19 +78,16 @@ std::string State(const engine::Scene& scene) {
     return out.str();
 }
 
-} // namespace
-
 // "state", or "where NAME" for a widget's or an object's place on the canvas.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* spellcrypt_probe(const char* query) {
-    static std::string answer;
+std::string Answer(const std::string& query) {
     const engine::Scene* scene = engine::SceneManager::Current();
-    const std::string asked = query != nullptr ? query : "";
     if (scene == nullptr) {
-        answer = "null";
-    } else if (asked.rfind("where ", 0) == 0) {
-        answer = Where(*scene, asked.substr(6));
-    } else {
-        answer = State(*scene);
+        return "null";
     }
-    return answer.c_str();
+    return query.rfind("where ", 0) == 0 ? Where(*scene, query.substr(6)) : State(*scene);
 }
+
+// Linked into the program itself, so this runs before main.
+[[maybe_unused]] const bool Registered = (frontend::PageProbe::Set(Answer), true);
+
+} // namespace
