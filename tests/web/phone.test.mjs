@@ -41,6 +41,12 @@ test('the hub renders on a phone screen with its buttons in the corners', async 
   assert.ok(settings.x > 915 * 0.6 && settings.y < 412 * 0.3, 'settings at the top right');
 });
 
+test('the first start shows the controls, and a tap puts them away', async () => {
+  await assertInterfaceAt(['ControlsHint']);
+  await game.tap('ControlsHint');
+  await game.waitFor(async () => !(await game.where('ControlsHint')).visible, 'the controls hint to go');
+});
+
 test('a tap on a station opens its panel, and its back button closes it', async () => {
   await game.tap('TalentTree');
   await game.waitVisible('TalentsPanel');
@@ -123,6 +129,7 @@ test('a reload keeps the progress', async () => {
   assert.equal(after.scene, 'RestZone');
   assert.equal(after.language, 1, 'English is still chosen');
   assert.ok(after.exp >= 0 && after.level >= before.level, 'experience kept');
+  assert.equal((await game.where('ControlsHint')).visible, false, 'no first-start hint on a known player');
   await assertInterfaceAt(['BtnShop', 'BtnSettings']);
 });
 
