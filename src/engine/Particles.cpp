@@ -1,5 +1,6 @@
 #include "engine/Particles.h"
 
+#include "engine/Application.h"
 #include "engine/Time.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace engine {
 
 void Particles::Emit(const glm::vec3& position, const glm::vec3& velocity, const glm::vec4& color, float size,
                      float life) {
-    if (life <= 0.0f || capacity == 0) {
+    if (life <= 0.0f || capacity == 0 || !Application::Presented()) {
         return;
     }
     if (particles_.size() >= capacity) {

@@ -13,6 +13,9 @@
 
 void GameZoneDamageNumbers::Show(const glm::vec3& world, const std::string& text, float fontSize,
                                  const glm::vec4& color) {
+    if (!engine::Application::Presented()) {
+        return;
+    }
     const std::size_t index = next_;
     next_ = (next_ + 1) % Count;
     engine::Label* label = labels[index];
