@@ -2,6 +2,7 @@
 
 #include "engine/AnimatorController.h"
 #include "engine/Component.h"
+#include "engine/SceneLists.h"
 
 #include <cstdint>
 #include <map>
@@ -70,6 +71,7 @@ private:
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
     std::vector<TransformKey> startPoses_;
     std::shared_ptr<const AnimatorController> bound_;
+    void Join(SceneLists& lists) override { lists.Add(*this); }
 };
 
 } // namespace engine

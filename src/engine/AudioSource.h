@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/SceneLists.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@ private:
     std::uint64_t voice_;
     bool playing_ = false;
     double startedAt_ = 0.0;
+    void Join(SceneLists& lists) override { lists.Add(*this); }
 };
 
 } // namespace engine

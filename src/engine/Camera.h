@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ray.h"
+#include "engine/SceneLists.h"
 
 #include <glm/glm.hpp>
 
@@ -27,6 +28,9 @@ public:
 
     // The camera on the first active object tagged "MainCamera" in the current scene; null if none.
     static Camera* Main();
+
+private:
+    void Join(SceneLists& lists) override { lists.Add(*this); }
 };
 
 } // namespace engine

@@ -24,14 +24,14 @@ bool IsHitTarget(const GameObject& object) {
         if (!raw->enabled) {
             continue;
         }
-        if (dynamic_cast<Button*>(raw) || dynamic_cast<Toggle*>(raw) || dynamic_cast<Joystick*>(raw) ||
-            dynamic_cast<Slider*>(raw)) {
+        if (ComponentKind::As<Button>(raw) || ComponentKind::As<Toggle>(raw) ||
+            ComponentKind::As<Joystick>(raw) || ComponentKind::As<Slider>(raw)) {
             return true;
         }
-        if (auto* image = dynamic_cast<Image*>(raw); image != nullptr && image->raycastTarget) {
+        if (auto* image = ComponentKind::As<Image>(raw); image != nullptr && image->raycastTarget) {
             return true;
         }
-        if (auto* label = dynamic_cast<Label*>(raw); label != nullptr && label->raycastTarget) {
+        if (auto* label = ComponentKind::As<Label>(raw); label != nullptr && label->raycastTarget) {
             return true;
         }
     }

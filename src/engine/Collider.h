@@ -2,6 +2,7 @@
 
 #include "engine/ColliderShape.h"
 #include "engine/Component.h"
+#include "engine/SceneLists.h"
 #include "engine/Transform.h"
 #include "platform/FloatBits.h"
 
@@ -63,6 +64,8 @@ private:
     mutable ColliderShape shape_;
     mutable ShapeFields shapeFields_{};
     mutable std::uint64_t shapeVersion_ = 0;
+    void Join(SceneLists& lists) override { contactKey = lists.Add<Collider>(*this); }
+    void Leave(Scene& scene) override;
 };
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/ComponentKind.h"
 #include "engine/Routine.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Scene;
+class SceneLists;
 class Transform;
 
 using RoutineHandle = std::uint64_t;
@@ -31,9 +34,9 @@ public:
     virtual void Start() {}
     // The base versions of Update and LateUpdate only note that they are not overridden, so that the scene
     // stops calling them; an override never calls them.
-    virtual void Update() { updateOverridden = false; }
+    virtual void Update() { NoUpdate(); }
     // After every Update of the frame, and after timers, animators and physics.
-    virtual void LateUpdate() { lateUpdateOverridden = false; }
+    virtual void LateUpdate() { NoLateUpdate(); }
     // Contact begin and end of a pair in which one collider is a trigger, delivered to both objects.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -68,17 +71,47 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    // Engine bookkeeping; components never call these.
-    void AttachTo(GameObject& owner) { owner_ = &owner; }
-    bool awoken = false;
-    bool started = false;
-    bool startQueued = false;
-    bool destroyed = false;
-    bool updateOverridden = true;
-    bool lateUpdateOverridden = true;
+    // Creation has run; removal has begun (it is gone for contacts, look-ups and handlers).
+    bool Awoken() const { return awoken_; }
+    bool Destroyed() const { return destroyed_; }
 
 private:
+    friend class ComponentKind;
+    friend class GameObject;
+    friend class Scene;
+    friend class SceneLists;
+
+    // A kind that the engine's phases or the front end walk joins its scene's list here.
+    virtual void Join(SceneLists& /*lists*/) {}
+    // After OnDestroy, as the component leaves its scene.
+    virtual void Leave(Scene& /*scene*/) {}
+    void NoUpdate() { updateOverridden_ = false; }
+    void NoLateUpdate() { lateUpdateOverridden_ = false; }
+
     GameObject* owner_ = nullptr;
+    std::uint32_t kind_ = 0;
+    // The lists joined, by kind.
+    std::array<std::uint32_t, 4> joined_{};
+    std::uint8_t joinedCount_ = 0;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+    bool updateOverridden_ = true;
+    bool lateUpdateOverridden_ = true;
 };
+
+template <typename T> T* ComponentKind::As(Component* component) {
+    // By the class the component was made as: 1 is a T, 0 is not, -1 not asked yet.
+    static std::vector<std::int8_t> known;
+    const std::uint32_t kind = component->kind_;
+    if (kind >= known.size()) {
+        known.resize(kind + 1, -1);
+    }
+    if (known[kind] < 0) {
+        known[kind] = dynamic_cast<T*>(component) != nullptr ? 1 : 0;
+    }
+    return known[kind] != 0 ? static_cast<T*>(component) : nullptr;
+}
 
 } // namespace engine

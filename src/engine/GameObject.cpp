@@ -116,8 +116,9 @@ GameObject* GameObject::Find(const std::string& childPath) const {
     return current == this ? nullptr : const_cast<GameObject*>(current);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
-    component->AttachTo(*this);
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t kind) {
+    component->owner_ = this;
+    component->kind_ = kind;
     Component& ref = *component;
     components_.push_back(std::move(component));
     scene_->Register(ref);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Component.h"
+#include "engine/ComponentKind.h"
 #include "engine/Transform.h"
 
 #include <cstdint>
@@ -53,12 +55,12 @@ public:
     template <typename T, typename... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), ComponentKind::Of<T>());
         return ref;
     }
     template <typename T> T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = ComponentKind::As<T>(component.get())) {
                 return found;
             }
         }
@@ -67,7 +69,7 @@ public:
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = ComponentKind::As<T>(component.get())) {
                 found.push_back(match);
             }
         }
@@ -111,7 +113,7 @@ private:
             return;
         }
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = ComponentKind::As<T>(component.get())) {
                 found.push_back(match);
             }
         }
@@ -119,7 +121,7 @@ private:
             child->CollectInChildren<T>(found, includeInactive);
         }
     }
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint32_t kind);
     void RefreshActiveInHierarchy();
 
     struct Operation {

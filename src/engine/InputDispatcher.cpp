@@ -159,7 +159,7 @@ void InputDispatcher::TapWorld(Scene& scene, const PointerEvent& event) {
         receivers.push_back(component.get());
     }
     for (Component* receiver : receivers) {
-        if (receiver->awoken && receiver->IsActiveAndEnabled()) {
+        if (receiver->Awoken() && receiver->IsActiveAndEnabled()) {
             receiver->OnTap();
         }
     }

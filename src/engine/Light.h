@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/SceneLists.h"
 
 #include <glm/glm.hpp>
 
@@ -14,6 +15,9 @@ public:
     glm::vec3 color{1.0f};
     float intensity = 1.0f;
     float range = 10.0f;
+
+private:
+    void Join(SceneLists& lists) override { lists.Add(*this); }
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/PrimitiveType.h"
+#include "engine/SceneLists.h"
 
 #include <glm/glm.hpp>
 
@@ -19,6 +20,9 @@ public:
 
     // Object world matrix times offset.
     glm::mat4 DrawMatrix() const;
+
+private:
+    void Join(SceneLists& lists) override { lists.Add(*this); }
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/SceneLists.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -30,6 +31,7 @@ public:
 private:
     bool hasPath_ = false;
     glm::vec3 destination_{0.0f};
+    void Join(SceneLists& lists) override { lists.Add(*this); }
 };
 
 } // namespace engine

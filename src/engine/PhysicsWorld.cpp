@@ -21,7 +21,7 @@ void Notify(GameObject& object, Collider& other, bool enter) {
         receivers.push_back(component.get());
     }
     for (Component* receiver : receivers) {
-        if (!receiver->awoken || receiver->destroyed || !receiver->IsActiveAndEnabled()) {
+        if (!receiver->Awoken() || receiver->Destroyed() || !receiver->IsActiveAndEnabled()) {
             continue;
         }
         if (enter) {
@@ -63,16 +63,16 @@ bool SphereHitsRay(const Ray& ray, const ColliderShape& shape, float maxDistance
 } // namespace
 
 bool PhysicsWorld::Participates(const Collider& collider) {
-    return !collider.destroyed && collider.enabled && collider.gameObject().ActiveInHierarchy();
+    return !collider.Destroyed() && collider.enabled && collider.gameObject().ActiveInHierarchy();
 }
 
 void PhysicsWorld::Step(Scene& scene, float deltaSeconds) {
-    for (Rigidbody* body : scene.Rigidbodies()) {
+    for (Rigidbody* body : scene.All<Rigidbody>()) {
         if (body->IsActiveAndEnabled()) {
             body->ApplyPendingMove();
         }
     }
-    for (NavMeshAgent* agent : scene.Agents()) {
+    for (NavMeshAgent* agent : scene.All<NavMeshAgent>()) {
         if (agent->IsActiveAndEnabled()) {
             agent->Step(deltaSeconds);
         }
@@ -236,7 +236,7 @@ void PhysicsWorld::Forget(Collider& collider) {
     });
     for (const Contact& contact : ended) {
         Collider& other = contact.first == &collider ? *contact.second : *contact.first;
-        if (!other.destroyed) {
+        if (!other.Destroyed()) {
             DeliverExit(other, collider);
         }
     }

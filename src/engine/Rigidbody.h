@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/SceneLists.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -27,6 +28,7 @@ public:
 private:
     std::optional<glm::vec3> pendingPosition_;
     std::optional<glm::quat> pendingRotation_;
+    void Join(SceneLists& lists) override { lists.Add(*this); }
 };
 
 } // namespace engine

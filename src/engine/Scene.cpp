@@ -24,18 +24,6 @@ namespace {
 
 constexpr double DueTolerance = 1e-5;
 
-template <typename T> void AddIf(Component& component, std::vector<T*>& list) {
-    if (auto* typed = dynamic_cast<T*>(&component)) {
-        list.push_back(typed);
-    }
-}
-
-template <typename T> void RemoveIf(Component& component, std::vector<T*>& list) {
-    if (auto* typed = dynamic_cast<T*>(&component)) {
-        std::erase(list, typed);
-    }
-}
-
 // Marks the scene being ticked so that Time, Physics and Camera::Main see it.
 class TickingScope {
 public:
@@ -156,7 +144,7 @@ std::vector<GameObject*> Scene::RootObjects() const {
 }
 
 bool Scene::Visible(const Component& component, bool includeInactive) {
-    return !component.destroyed && (includeInactive || component.gameObject().ActiveInHierarchy());
+    return !component.destroyed_ && (includeInactive || component.gameObject().ActiveInHierarchy());
 }
 
 void Scene::EndBuild() {
@@ -169,17 +157,7 @@ void Scene::Register(Component& component) {
     components_.push_back(&component);
     updaters_.push_back(&component);
     lateUpdaters_.push_back(&component);
-    AddIf(component, renderers_);
-    AddIf(component, lights_);
-    AddIf(component, cameras_);
-    if (auto* collider = dynamic_cast<Collider*>(&component)) {
-        collider->contactKey = ++colliderKeys_;
-        colliders_.push_back(collider);
-    }
-    AddIf(component, animators_);
-    AddIf(component, rigidbodies_);
-    AddIf(component, agents_);
-    AddIf(component, audioSources_);
+    component.Join(lists_);
     pendingAwake_.push_back(&component);
     if (!Building()) {
         FlushAwake();
@@ -194,10 +172,10 @@ void Scene::FlushAwake() {
     flushing_ = true;
     for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* component = pendingAwake_[i];
-        if (component->destroyed || component->awoken || !component->gameObject().ActiveInHierarchy()) {
+        if (component->destroyed_ || component->awoken_ || !component->gameObject().ActiveInHierarchy()) {
             continue;
         }
-        component->awoken = true;
+        component->awoken_ = true;
         QueueStart(*component);
         component->Awake();
     }
@@ -206,15 +184,15 @@ void Scene::FlushAwake() {
 }
 
 void Scene::QueueStart(Component& component) {
-    if (!component.started && !component.startQueued) {
-        component.startQueued = true;
+    if (!component.started_ && !component.startQueued_) {
+        component.startQueued_ = true;
         pendingStart_.push_back(&component);
     }
 }
 
 void Scene::WakeSubtree(GameObject& object) {
     for (const auto& component : object.Components()) {
-        if (!component->awoken) {
+        if (!component->awoken_) {
             pendingAwake_.push_back(component.get());
         } else {
             QueueStart(*component);
@@ -254,20 +232,20 @@ void Scene::RunStarts() {
     batch.clear();
     batch.swap(pendingStart_);
     for (Component* component : batch) {
-        if (component->destroyed || component->started) {
+        if (component->destroyed_ || component->started_) {
             continue;
         }
         if (!component->gameObject().ActiveInHierarchy()) {
             // Queued again when the object becomes active.
-            component->startQueued = false;
+            component->startQueued_ = false;
             continue;
         }
-        if (!component->awoken || !component->enabled) {
+        if (!component->awoken_ || !component->enabled) {
             pendingStart_.push_back(component);
             continue;
         }
-        component->started = true;
-        component->startQueued = false;
+        component->started_ = true;
+        component->startQueued_ = false;
         component->Start();
     }
     batch.clear();
@@ -280,7 +258,7 @@ void Scene::RunUpdates(bool late) {
     bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
-        if (component == nullptr || !component->started || component->destroyed || !component->enabled ||
+        if (component == nullptr || !component->started_ || component->destroyed_ || !component->enabled ||
             !component->gameObject().ActiveInHierarchy()) {
             continue;
         }
@@ -289,7 +267,7 @@ void Scene::RunUpdates(bool late) {
         } else {
             component->Update();
         }
-        if (!(late ? component->lateUpdateOverridden : component->updateOverridden)) {
+        if (!(late ? component->lateUpdateOverridden_ : component->updateOverridden_)) {
             list[i] = nullptr;
             dropped = true;
         }
@@ -300,10 +278,11 @@ void Scene::RunUpdates(bool late) {
 }
 
 void Scene::RunAnimators() {
-    const std::size_t count = animators_.size();
-    for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
-        Animator* animator = animators_[i];
-        if (animator->awoken && !animator->destroyed && animator->IsActiveAndEnabled()) {
+    // An animator made during the phase waits for the next frame; the list may grow meanwhile.
+    const std::size_t count = All<Animator>().size();
+    for (std::size_t i = 0; i < count && i < All<Animator>().size(); ++i) {
+        Animator* animator = All<Animator>()[i];
+        if (animator->awoken_ && !animator->destroyed_ && animator->IsActiveAndEnabled()) {
             animator->Evaluate(deltaTime_);
         }
     }
@@ -337,7 +316,7 @@ void Scene::RemoveObject(GameObject& object) {
     }
     for (GameObject* member : subtree) {
         for (const auto& component : member->Components()) {
-            if (!component->destroyed) {
+            if (!component->destroyed_) {
                 component->OnDestroy();
             }
         }
@@ -345,7 +324,7 @@ void Scene::RemoveObject(GameObject& object) {
     // All of the subtree counts as gone before anyone outside hears a contact end.
     for (GameObject* member : subtree) {
         for (const auto& component : member->Components()) {
-            component->destroyed = true;
+            component->destroyed_ = true;
         }
     }
     for (GameObject* member : subtree) {
@@ -360,20 +339,11 @@ void Scene::RemoveObject(GameObject& object) {
 }
 
 void Scene::Unregister(Component& component) {
-    if (auto* collider = dynamic_cast<Collider*>(&component)) {
-        physics_->Forget(*collider);
-    }
+    component.Leave(*this);
     timers_->DropOwner(component);
-    component.destroyed = true;
+    component.destroyed_ = true;
     std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
-    RemoveIf(component, renderers_);
-    RemoveIf(component, lights_);
-    RemoveIf(component, cameras_);
-    RemoveIf(component, colliders_);
-    RemoveIf(component, animators_);
-    RemoveIf(component, rigidbodies_);
-    RemoveIf(component, agents_);
-    RemoveIf(component, audioSources_);
+    lists_.Remove(component);
 }
 
 void Scene::Compact() {
@@ -382,10 +352,12 @@ void Scene::Compact() {
     }
     dirty_ = false;
     std::erase(components_, nullptr);
-    const auto gone = [](const Component* component) { return component == nullptr || component->destroyed; };
+    const auto gone = [](const Component* component) {
+        return component == nullptr || component->destroyed_;
+    };
     std::erase_if(updaters_, gone);
     std::erase_if(lateUpdaters_, gone);
-    std::erase_if(pendingStart_, [](const Component* component) { return component->destroyed; });
+    std::erase_if(pendingStart_, [](const Component* component) { return component->destroyed_; });
     std::erase_if(objects_, [&](const auto& object) { return byId_.find(object->Id()) == byId_.end(); });
 }
 
@@ -395,14 +367,14 @@ void Scene::DestroyAll() {
     }
     physics_->Clear();
     for (Component* component : components_) {
-        if (component != nullptr && !component->destroyed) {
+        if (component != nullptr && !component->destroyed_) {
             component->OnDestroy();
         }
     }
     for (Component* component : components_) {
         if (component != nullptr) {
             timers_->DropOwner(*component);
-            component->destroyed = true;
+            component->destroyed_ = true;
         }
     }
     components_.clear();
@@ -411,14 +383,7 @@ void Scene::DestroyAll() {
     pendingAwake_.clear();
     pendingStart_.clear();
     removals_.clear();
-    renderers_.clear();
-    lights_.clear();
-    cameras_.clear();
-    colliders_.clear();
-    animators_.clear();
-    rigidbodies_.clear();
-    agents_.clear();
-    audioSources_.clear();
+    lists_.Clear();
     byId_.clear();
     objects_.clear();
 }

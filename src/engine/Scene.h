@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/ComponentKind.h"
 #include "engine/GameObject.h"
+#include "engine/SceneLists.h"
 #include "engine/Template.h"
 
 #include <cstdint>
@@ -62,7 +64,7 @@ public:
     GameObject* FindById(std::uint64_t id) const;
     template <typename T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* component : components_) {
-            if (auto* found = dynamic_cast<T*>(component);
+            if (T* found = component != nullptr ? ComponentKind::As<T>(component) : nullptr;
                 found != nullptr && Visible(*component, includeInactive)) {
                 return found;
             }
@@ -72,7 +74,7 @@ public:
     template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (Component* component : components_) {
-            if (auto* match = dynamic_cast<T*>(component);
+            if (T* match = component != nullptr ? ComponentKind::As<T>(component) : nullptr;
                 match != nullptr && Visible(*component, includeInactive)) {
                 found.push_back(match);
             }
@@ -87,10 +89,12 @@ public:
 
     // What the front end draws, in creation order, including inactive ones (check ActiveInHierarchy
     // and enabled).
-    const std::vector<MeshRenderer*>& Renderers() const { return renderers_; }
-    const std::vector<Light*>& Lights() const { return lights_; }
-    const std::vector<Camera*>& Cameras() const { return cameras_; }
-    const std::vector<Collider*>& Colliders() const { return colliders_; }
+    const std::vector<MeshRenderer*>& Renderers() const { return lists_.Of<MeshRenderer>(); }
+    const std::vector<Light*>& Lights() const { return lists_.Of<Light>(); }
+    const std::vector<Camera*>& Cameras() const { return lists_.Of<Camera>(); }
+    const std::vector<Collider*>& Colliders() const { return lists_.Of<Collider>(); }
+    // Every live component of a kind that joins a list (see Component::Join), in creation order.
+    template <typename T> const std::vector<T*>& All() const { return lists_.Of<T>(); }
 
     void Tick(float deltaSeconds);
     float DeltaTime() const { return deltaTime_; }
@@ -109,10 +113,6 @@ public:
     TimerQueue& Timers() { return *timers_; }
     PhysicsWorld& Physics() { return *physics_; }
     InputDispatcher& InputState() { return *input_; }
-    const std::vector<Animator*>& Animators() const { return animators_; }
-    const std::vector<Rigidbody*>& Rigidbodies() const { return rigidbodies_; }
-    const std::vector<NavMeshAgent*>& Agents() const { return agents_; }
-    const std::vector<AudioSource*>& AudioSources() const { return audioSources_; }
 
 private:
     static bool Visible(const Component& component, bool includeInactive);
@@ -141,14 +141,7 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<PendingRemoval> removals_;
-    std::vector<MeshRenderer*> renderers_;
-    std::vector<Light*> lights_;
-    std::vector<Camera*> cameras_;
-    std::vector<Collider*> colliders_;
-    std::vector<Animator*> animators_;
-    std::vector<Rigidbody*> rigidbodies_;
-    std::vector<NavMeshAgent*> agents_;
-    std::vector<AudioSource*> audioSources_;
+    SceneLists lists_;
     std::unique_ptr<TimerQueue> timers_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<InputDispatcher> input_;
@@ -156,7 +149,6 @@ private:
     double elapsed_ = 0.0;
     std::uint64_t frameCount_ = 0;
     int buildDepth_ = 0;
-    std::uint64_t colliderKeys_ = 0;
     bool dirty_ = false;
     bool flushing_ = false;
 };
