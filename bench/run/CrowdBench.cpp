@@ -1,5 +1,6 @@
 // N live monsters of every kind gathered at a hero who stands still: a frame may cost at most 30 µs with 15,
 // 200 µs with 100 and 1 ms with 1,000, growing linearly between them.
+#include "AllocationCount.h"
 #include "RunStage.h"
 
 #include "engine/GameObject.h"
@@ -68,10 +69,13 @@ void BM_Crowd(benchmark::State& state) {
     platform::Random::Seed(7);
     const int count = static_cast<int>(state.range(0));
     engine::Scene& scene = CryptWithCrowd(count);
+    const std::size_t before = AllocationCount::Total();
     for (auto _ : state) {
         KeepGoing();
         engine::SceneManager::Tick(FrameSeconds);
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount::Total() - before) / static_cast<double>(state.iterations());
     if (engine::SceneManager::Current() != &scene || GameManager::MonstersInScene != count) {
         state.SkipWithError("the crowd did not stay in the crypt");
     }

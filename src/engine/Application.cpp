@@ -48,4 +48,8 @@ void Application::SetPaused(bool paused) {
     EngineState::Get().paused = paused;
 }
 
+void Application::Reset() {
+    EngineState::Reset();
+}
+
 } // namespace engine

@@ -22,6 +22,9 @@ public:
     // A scene's own pause (a pause button): the front end hands it frames of no time until it resumes.
     static bool Paused();
     static void SetPaused(bool paused);
+    // Puts every engine value back where a new process starts: no scene and no builders, a 1280 x 720
+    // window, nothing queued, silent output, every flag at its start.
+    static void Reset();
 };
 
 } // namespace engine

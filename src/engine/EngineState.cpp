@@ -9,6 +9,13 @@ EngineState& EngineState::Get() {
     return state;
 }
 
+void EngineState::Reset() {
+    EngineState& state = Get();
+    std::unique_ptr<Scene> leaving = std::move(state.current);
+    leaving.reset();
+    state = EngineState{};
+}
+
 Scene* EngineState::ActiveScene() {
     EngineState& state = Get();
     return state.ticking != nullptr ? state.ticking : state.current.get();

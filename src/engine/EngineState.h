@@ -2,6 +2,7 @@
 
 #include "engine/AudioOutput.h"
 #include "engine/CanvasScaleMode.h"
+#include "engine/Haptics.h"
 #include "engine/PointerEvent.h"
 #include "engine/SceneManager.h"
 
@@ -14,12 +15,18 @@ namespace engine {
 
 class Scene;
 
-// Storage behind the engine's statics (SceneManager, Screen, Input, Audio, Application); internal.
+// The one home of the engine's process state, behind its statics (SceneManager, Screen, Canvas, Input,
+// Audio, Haptics, Application); internal. Every value's start value is written here and nowhere else.
+// Counters that hand out ids (objects, voices, transform versions) live beside their users: an id is
+// never reused, not even after a reset.
 class EngineState {
 public:
     static EngineState& Get();
     // The scene being ticked, else the current one; null before the first load.
     static Scene* ActiveScene();
+    // The current scene goes (its objects hear OnDestroy while everything else is still in place), then
+    // every value goes back to its start.
+    static void Reset();
 
     std::map<std::string, SceneManager::Builder> builders;
     std::unique_ptr<Scene> current;
@@ -39,6 +46,10 @@ public:
     bool quitRequested = false;
     bool cursorVisible = true;
     bool presented = true;
+
+    Haptics::Output hapticsOutput;
+    bool hapticsEnabled = true;
+    long hapticsCount = 0;
     bool paused = false;
 };
 

@@ -130,20 +130,21 @@ void GameObject::RegisterOperation(const std::string& operationName, std::functi
 }
 
 bool GameObject::CallOperation(const std::string& operationName) {
-    std::vector<std::function<void()>> calls;
-    for (const auto& operation : operations_) {
-        if (operation.name == operationName && operation.call) {
-            calls.push_back(operation.call);
+    // Operations registered by a call wait for the next one; each call runs from its own copy, so that a
+    // registration that moves the list cannot pull it away mid-call.
+    const std::size_t count = operations_.size();
+    bool any = false;
+    for (std::size_t i = 0; i < count && i < operations_.size(); ++i) {
+        if (operations_[i].name == operationName && operations_[i].call) {
+            any = true;
+            const std::function<void()> call = operations_[i].call;
+            call();
         }
     }
-    if (calls.empty()) {
+    if (!any) {
         platform::Log::Warning("GameObject '" + name + "': no operation named '" + operationName + "'");
-        return false;
     }
-    for (const auto& call : calls) {
-        call();
-    }
-    return true;
+    return any;
 }
 
 bool GameObject::HasOperation(const std::string& operationName) const {

@@ -1,47 +1,36 @@
 #include "engine/Haptics.h"
 
+#include "engine/EngineState.h"
+
 #include <algorithm>
 
 namespace engine {
 
-namespace {
-struct HapticsState {
-    Haptics::Output output;
-    bool enabled = true;
-    long count = 0;
-};
-
-HapticsState& State() {
-    static HapticsState state;
-    return state;
-}
-} // namespace
-
 void Haptics::SetOutput(Output output) {
-    State().output = std::move(output);
+    EngineState::Get().hapticsOutput = std::move(output);
 }
 
 void Haptics::SetEnabled(bool enabled) {
-    State().enabled = enabled;
+    EngineState::Get().hapticsEnabled = enabled;
 }
 
 bool Haptics::Enabled() {
-    return State().enabled;
+    return EngineState::Get().hapticsEnabled;
 }
 
 void Haptics::Vibrate(float seconds, float strength) {
-    HapticsState& state = State();
-    if (!state.enabled || seconds <= 0.0f) {
+    EngineState& state = EngineState::Get();
+    if (!state.hapticsEnabled || seconds <= 0.0f) {
         return;
     }
-    ++state.count;
-    if (state.output) {
-        state.output(seconds, std::clamp(strength, 0.0f, 1.0f));
+    ++state.hapticsCount;
+    if (state.hapticsOutput) {
+        state.hapticsOutput(seconds, std::clamp(strength, 0.0f, 1.0f));
     }
 }
 
 long Haptics::Count() {
-    return State().count;
+    return EngineState::Get().hapticsCount;
 }
 
 } // namespace engine

@@ -15,12 +15,10 @@ namespace engine {
 namespace {
 
 void Notify(GameObject& object, Collider& other, bool enter) {
-    std::vector<Component*> receivers;
-    receivers.reserve(object.Components().size());
-    for (const auto& component : object.Components()) {
-        receivers.push_back(component.get());
-    }
-    for (Component* receiver : receivers) {
+    // Components added by a handler hear the next contact, not this one; none go away before removal.
+    const std::size_t count = object.Components().size();
+    for (std::size_t i = 0; i < count && i < object.Components().size(); ++i) {
+        Component* receiver = object.Components()[i].get();
         if (!receiver->Awoken() || receiver->Destroyed() || !receiver->IsActiveAndEnabled()) {
             continue;
         }
@@ -288,8 +286,12 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Scene& scene, const glm
     probe.boundsMax = center + glm::vec3(radius);
     std::vector<Collider*> found;
     for (Collider* collider : scene.Colliders()) {
-        if (Participates(*collider) && (includeTriggers || !collider->isTrigger) &&
-            Geometry::Overlap(probe, collider->WorldShape())) {
+        if (!Participates(*collider) || (!includeTriggers && collider->isTrigger)) {
+            continue;
+        }
+        // The boxes first, as the contact phase does: most volumes are nowhere near.
+        const ColliderShape& shape = collider->WorldShape();
+        if (probe.BoundsOverlap(shape) && Geometry::Overlap(probe, shape)) {
             found.push_back(collider);
         }
     }

@@ -215,7 +215,8 @@ void Scene::Tick(float deltaSeconds) {
     ++frameCount_;
 
     RunStarts();
-    std::vector<PointerEvent> events;
+    std::vector<PointerEvent>& events = delivered_;
+    events.clear();
     events.swap(EngineState::Get().pointerQueue);
     input_->Deliver(*this, events);
     RunUpdates(false);
@@ -289,7 +290,8 @@ void Scene::RunAnimators() {
 }
 
 void Scene::RunRemovals() {
-    std::vector<std::uint64_t> due;
+    std::vector<std::uint64_t>& due = dueRemovals_;
+    due.clear();
     std::erase_if(removals_, [&](const PendingRemoval& removal) {
         if (removal.due <= elapsed_ + DueTolerance) {
             due.push_back(removal.id);
@@ -309,7 +311,8 @@ void Scene::RunRemovals() {
 }
 
 void Scene::RemoveObject(GameObject& object) {
-    std::vector<GameObject*> subtree{&object};
+    std::vector<GameObject*>& subtree = subtree_;
+    subtree.assign(1, &object);
     for (std::size_t i = 0; i < subtree.size(); ++i) {
         const auto& children = subtree[i]->Children();
         subtree.insert(subtree.end(), children.begin(), children.end());

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentKind.h"
 #include "engine/GameObject.h"
+#include "engine/PointerEvent.h"
 #include "engine/SceneLists.h"
 #include "engine/Template.h"
 
@@ -141,6 +142,10 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<PendingRemoval> removals_;
+    // Kept between frames so that a steady frame allocates nothing.
+    std::vector<std::uint64_t> dueRemovals_;
+    std::vector<GameObject*> subtree_;
+    std::vector<PointerEvent> delivered_;
     SceneLists lists_;
     std::unique_ptr<TimerQueue> timers_;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Application.h"
 #include "engine/Canvas.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
@@ -13,17 +14,13 @@
 #include <string>
 #include <vector>
 
-// Every engine test starts from no scene, a 1280 x 720 window and an empty input queue.
+// Every engine test starts from the engine as a new process has it.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override { ResetEngine(); }
     void TearDown() override { ResetEngine(); }
 
-    static void ResetEngine() {
-        engine::SceneManager::Reset();
-        engine::Screen::SetSize(1280, 720);
-        engine::Canvas::SetScaleMode(engine::CanvasScaleMode::Expand);
-    }
+    static void ResetEngine() { engine::Application::Reset(); }
 
     // Registers and loads a scene built by `build`; returns it.
     static engine::Scene& Load(const std::string& name, std::function<void(engine::Scene&)> build) {

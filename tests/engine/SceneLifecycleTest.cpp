@@ -203,6 +203,34 @@ TEST_F(LifecycleTest, DelayedRemovalHappensInTheRemovalPhaseAndIdsAreNeverReused
     EXPECT_GT(scene.CreateObject("next").Id(), id + 1);
 }
 
+struct TwoRemovals {
+    float firstDue;  // asked at 0 s
+    float secondDue; // asked at 0.5 s, when the object is still there
+    float goneAt;
+};
+
+// Asked twice, the earlier removal time wins: a later second request never postpones the first.
+TEST_F(LifecycleTest, ASecondDestroyNeverPostponesTheFirst) {
+    const TwoRemovals cases[] = {
+        {1.0f, 5.0f, 1.0f}, {5.0f, 1.0f, 1.0f}, {2.0f, 2.0f, 2.0f}, {0.75f, 0.75f, 0.75f}};
+    for (const TwoRemovals& c : cases) {
+        Scene& scene = Load("Twice", [](Scene& s) { s.CreateObject("corpse"); });
+        const std::uint64_t id = scene.Find("corpse")->Id();
+        scene.Destroy(*scene.FindById(id), c.firstDue);
+        double goneAt = -1.0;
+        for (int frame = 1; frame <= 40 && goneAt < 0.0; ++frame) {
+            Tick(0.25f);
+            if (frame == 2) {
+                ASSERT_NE(scene.FindById(id), nullptr);
+                scene.Destroy(*scene.FindById(id), c.secondDue - 0.5f);
+            }
+            goneAt = scene.FindById(id) == nullptr ? scene.Elapsed() : -1.0;
+        }
+        EXPECT_NEAR(goneAt, c.goneAt, 1e-4) << c.firstDue << " then " << c.secondDue;
+        SceneManager::Reset();
+    }
+}
+
 TEST_F(LifecycleTest, SceneChangeWaitsForTheEndOfTheFrame) {
     auto log = NewLog();
     SceneManager::RegisterBuilder("Next",

@@ -70,6 +70,21 @@ TEST_F(TimersTest, ZeroFirstDelayCallsInTheFirstFrameAndCancelStops) {
     EXPECT_EQ(ticker.calls, 1);
 }
 
+// An operation that asks for itself again with no delay runs once per frame, never twice in one.
+TEST_F(TimersTest, ZeroDelayInvokeFromInsideItselfRunsOnTheNextFrame) {
+    Ticker& ticker = MakeTicker();
+    ticker.RegisterOperation("Again", [&ticker] {
+        ++ticker.calls;
+        ticker.Invoke("Again", 0.0f);
+    });
+    ticker.Invoke("Again", 0.0f);
+    for (const float dt : {0.1f, 0.0f, 2.0f}) {
+        const int before = ticker.calls;
+        Tick(dt);
+        EXPECT_EQ(ticker.calls, before + 1) << "a frame of " << dt << " s";
+    }
+}
+
 TEST_F(TimersTest, NonPositiveIntervalWarnsAndCallsOnce) {
     Ticker& ticker = MakeTicker();
     platform::LogCapture capture;
