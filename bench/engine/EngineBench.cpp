@@ -120,8 +120,9 @@ void BuildCrypt(Scene& s) {
     Joystick& stick = stickObject.AddComponent<Joystick>();
     for (int i = 0; i < 50; ++i) {
         GameObject& panel = s.CreateObject("panel", &ui);
-        panel.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {(i % 10) * 20.0f, (i / 10) * 20.0f},
-                                                  {120, 40});
+        panel.AddComponent<RectTransform>().Place(
+            {0.5f, 0.5f}, {static_cast<float>(i % 10) * 20.0f, static_cast<float>(i / 10) * 20.0f},
+            {120, 40});
         panel.AddComponent<Image>();
         GameObject& label = s.CreateObject("label", &panel);
         label.AddComponent<RectTransform>().Stretch(4);
@@ -142,7 +143,7 @@ void BuildCrypt(Scene& s) {
     for (int i = 0; i < 15; ++i) {
         GameObject& monster = s.CreateObject("monster");
         monster.tag = "Monster";
-        const float angle = i * 0.42f;
+        const float angle = static_cast<float>(i) * 0.42f;
         monster.transform().SetLocalPosition({12.0f * std::cos(angle), 1.0f, 12.0f * std::sin(angle)});
         monster.AddComponent<Rigidbody>().freezeRotation = true;
         monster.AddComponent<CapsuleCollider>();
@@ -162,7 +163,7 @@ void BuildCrypt(Scene& s) {
     for (int i = 0; i < 40; ++i) {
         GameObject& point = s.CreateObject("spawnPoint");
         point.transform().SetLocalPosition(
-            {static_cast<float>(i % 8) * 5.0f - 20.0f, 0, (i / 8) * 5.0f - 10.0f});
+            {static_cast<float>(i % 8) * 5.0f - 20.0f, 0, static_cast<float>(i / 8) * 5.0f - 10.0f});
         point.AddComponent<SpawnPoint>();
     }
 }

@@ -22,7 +22,7 @@ void ReadNewRecord(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(Reader::Read(bytes));
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(ReadNewRecord);
 

@@ -35,7 +35,7 @@ void BM_CryptTable(benchmark::State& state) {
         const double start = CpuSeconds();
         const CryptBotRun::Result run = CryptBotRun::Play(options);
         cpuSeconds += CpuSeconds() - start;
-        gameSeconds += run.seconds;
+        gameSeconds += static_cast<double>(run.seconds);
         benchmark::DoNotOptimize(run.kills);
     }
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());

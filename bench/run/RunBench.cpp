@@ -24,7 +24,7 @@ void BM_CryptRun(benchmark::State& state) {
     for (auto _ : state) {
         RunStage::MakeHero(options.level == 0 ? RunStage::Hero::New : RunStage::Hero::Grown);
         const CryptBotRun::Result run = CryptBotRun::Play(options);
-        gameSeconds += run.seconds;
+        gameSeconds += static_cast<double>(run.seconds);
         benchmark::DoNotOptimize(run.kills);
     }
     state.counters["game_s_per_run"] =

@@ -45,7 +45,7 @@ void BM_DeserializePlayed(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(SaveFile::Read(bytes));
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_DeserializePlayed);
 

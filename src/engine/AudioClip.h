@@ -12,7 +12,9 @@ struct AudioClip {
     std::vector<float> samples;
     int sampleRate = 44100;
 
-    float Length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f; }
+    float Length() const {
+        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+    }
     static std::vector<float> FromInt16(const std::vector<std::int16_t>& pcm);
 };
 

@@ -50,7 +50,7 @@ bool AudioSource::IsPlaying() const {
     if (loop) {
         return true;
     }
-    const double length = pitch > 0.0f ? clip->Length() / pitch : 0.0;
+    const double length = pitch > 0.0f ? static_cast<double>(clip->Length() / pitch) : 0.0;
     return scene().Elapsed() - startedAt_ < length;
 }
 

@@ -67,7 +67,8 @@ CanvasScaleMode Canvas::ScaleMode() {
 }
 
 float Canvas::Scale() {
-    return std::min(Screen::Width() / ReferenceWidth, Screen::Height() / ReferenceHeight);
+    return std::min(static_cast<float>(Screen::Width()) / ReferenceWidth,
+                    static_cast<float>(Screen::Height()) / ReferenceHeight);
 }
 
 glm::vec2 Canvas::Size() {

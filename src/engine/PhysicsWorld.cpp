@@ -43,8 +43,8 @@ void NotifyWithBody(Collider& self, Collider& other, bool enter) {
 constexpr std::size_t GridWork = 2048;
 constexpr std::size_t GridMembers = 24;
 
-int LayerOf(std::uint32_t bit) {
-    return std::countr_zero(bit);
+std::size_t LayerOf(std::uint32_t bit) {
+    return static_cast<std::size_t>(std::countr_zero(bit));
 }
 
 bool SphereHitsRay(const Ray& ray, const ColliderShape& shape, float maxDistance) {
@@ -124,7 +124,7 @@ void PhysicsWorld::FileByLayer() {
             ++listeners_[LayerOf(rest)];
         }
     }
-    for (int layer = 0; layer < 32; ++layer) {
+    for (std::size_t layer = 0; layer < 32; ++layer) {
         const std::size_t members = layerStart_[layer + 1] - layerStart_[layer];
         gridded_[layer] = members >= GridMembers && members * listeners_[layer] > GridWork;
         if (gridded_[layer]) {
@@ -138,7 +138,7 @@ void PhysicsWorld::FindOverlaps(const Scene& scene) {
     FileByLayer();
     found_.clear();
     std::uint32_t occupied = 0;
-    for (int layer = 0; layer < 32; ++layer) {
+    for (std::size_t layer = 0; layer < 32; ++layer) {
         occupied |= layerStart_[layer + 1] > layerStart_[layer] ? 1u << layer : 0u;
     }
     for (std::uint32_t i = 0; i < live_.size(); ++i) {
@@ -148,7 +148,7 @@ void PhysicsWorld::FindOverlaps(const Scene& scene) {
     }
 }
 
-void PhysicsWorld::Meet(std::uint32_t trigger, int layer) {
+void PhysicsWorld::Meet(std::uint32_t trigger, std::size_t layer) {
     const auto consider = [&](std::uint32_t other) {
         if (other == trigger || owners_[other] == owners_[trigger]) {
             return;

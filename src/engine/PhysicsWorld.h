@@ -51,7 +51,7 @@ private:
     void FileByLayer();
     void FindOverlaps(const Scene& scene);
     // The live trigger's pairs with the live colliders of one layer.
-    void Meet(std::uint32_t trigger, int layer);
+    void Meet(std::uint32_t trigger, std::size_t layer);
     // Records the pair when it counts and overlaps; `a` was registered earlier than `b`.
     void TestPair(std::uint32_t a, std::uint32_t b);
     // Splits last frame's pairs into those that go on and those that ended; the new ones join in order.

@@ -89,7 +89,7 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
                                "' of another scene");
         return;
     }
-    const double due = elapsed_ + std::max(0.0f, delaySeconds);
+    const double due = elapsed_ + static_cast<double>(std::max(0.0f, delaySeconds));
     object.MarkDestroyRequested();
     for (auto& removal : removals_) {
         if (removal.id == object.Id()) {
@@ -211,7 +211,7 @@ void Scene::Tick(float deltaSeconds) {
     }
     TickingScope scope(*this);
     deltaTime_ = deltaSeconds;
-    elapsed_ += deltaSeconds;
+    elapsed_ += static_cast<double>(deltaSeconds);
     ++frameCount_;
 
     RunStarts();

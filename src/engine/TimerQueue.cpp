@@ -25,7 +25,7 @@ void TimerQueue::AddInvoke(Component& owner, const std::string& name, float dela
     entry->kind = Entry::Kind::Invoke;
     entry->owner = &owner;
     entry->sequence = NextSequence();
-    entry->due = owner.scene().Elapsed() + std::max(0.0f, delay);
+    entry->due = owner.scene().Elapsed() + static_cast<double>(std::max(0.0f, delay));
     // Scheduled from inside the timer phase: not before the next frame, so a zero delay cannot spin.
     entry->notBeforeFrame = owner.scene().FrameCount() + (running_ ? 1 : 0);
     entry->name = name;
@@ -147,7 +147,7 @@ TimerQueue::Entry* TimerQueue::NextDue(double now, std::uint64_t frame) {
 
 void TimerQueue::RunInvoke(Entry& entry, double /*now*/, std::uint64_t /*frame*/) {
     if (entry.repeating) {
-        entry.due += entry.interval;
+        entry.due += static_cast<double>(entry.interval);
     } else {
         entry.dead = true;
     }
@@ -173,7 +173,7 @@ bool TimerQueue::Advance(Entry& entry, double now, std::uint64_t frame) {
             break;
         case Routine::Step::Kind::Wait:
             ++entry.step;
-            entry.due = now + std::max(0.0f, step.seconds);
+            entry.due = now + static_cast<double>(std::max(0.0f, step.seconds));
             entry.notBeforeFrame = frame + 1;
             return true;
         case Routine::Step::Kind::WaitUntil:

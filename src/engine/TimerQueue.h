@@ -61,8 +61,6 @@ private:
     std::uint64_t sequence_ = 0;
     RoutineHandle nextHandle_ = 0;
     bool running_ = false;
-    double now_ = 0.0;
-    std::uint64_t frame_ = 0;
 };
 
 } // namespace engine

@@ -5,15 +5,17 @@
 
 namespace frontend {
 
-IconCanvas::IconCanvas(int size) : size_(size), pixels_(static_cast<std::size_t>(size) * size * 4, 0) {}
+IconCanvas::IconCanvas(int size)
+    : size_(size), pixels_(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0) {}
 
 void IconCanvas::Paint(const glm::vec2& min, const glm::vec2& max, const glm::vec4& color,
                        const std::function<float(const glm::vec2&)>& distance) {
     const float pixel = 1.0f / static_cast<float>(size_);
-    const int x0 = std::max(0, static_cast<int>(std::floor((min.x - pixel) * size_)));
-    const int y0 = std::max(0, static_cast<int>(std::floor((min.y - pixel) * size_)));
-    const int x1 = std::min(size_ - 1, static_cast<int>(std::ceil((max.x + pixel) * size_)));
-    const int y1 = std::min(size_ - 1, static_cast<int>(std::ceil((max.y + pixel) * size_)));
+    const float side = static_cast<float>(size_);
+    const int x0 = std::max(0, static_cast<int>(std::floor((min.x - pixel) * side)));
+    const int y0 = std::max(0, static_cast<int>(std::floor((min.y - pixel) * side)));
+    const int x1 = std::min(size_ - 1, static_cast<int>(std::ceil((max.x + pixel) * side)));
+    const int y1 = std::min(size_ - 1, static_cast<int>(std::ceil((max.y + pixel) * side)));
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const glm::vec2 point{(static_cast<float>(x) + 0.5f) * pixel,
@@ -22,7 +24,7 @@ void IconCanvas::Paint(const glm::vec2& min, const glm::vec2& max, const glm::ve
             if (coverage <= 0.0f) {
                 continue;
             }
-            std::uint8_t* out = &pixels_[(static_cast<std::size_t>(y) * size_ + x) * 4];
+            std::uint8_t* out = &pixels_[static_cast<std::size_t>(y * size_ + x) * 4];
             const float below = out[3] / 255.0f;
             const float alpha = coverage + below * (1.0f - coverage);
             for (int channel = 0; channel < 3; ++channel) {

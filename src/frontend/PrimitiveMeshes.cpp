@@ -109,7 +109,8 @@ MeshData PrimitiveMeshes::Sphere(int slices, int stacks) {
     std::vector<glm::vec2> profile;
     std::vector<glm::vec2> normals;
     for (int stack = 0; stack <= stacks; ++stack) {
-        const float angle = -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(stack) / stacks;
+        const float angle = -glm::half_pi<float>() +
+                            glm::pi<float>() * static_cast<float>(stack) / static_cast<float>(stacks);
         normals.emplace_back(std::cos(angle), std::sin(angle));
         profile.push_back(normals.back() * 0.5f);
     }
@@ -124,7 +125,7 @@ MeshData PrimitiveMeshes::Capsule(int slices, int capStacks) {
     std::vector<glm::vec2> normals;
     auto cap = [&](float centerY, float from, float to) {
         for (int step = 0; step <= capStacks; ++step) {
-            const float angle = from + (to - from) * static_cast<float>(step) / capStacks;
+            const float angle = from + (to - from) * static_cast<float>(step) / static_cast<float>(capStacks);
             const glm::vec2 unit{std::cos(angle), std::sin(angle)};
             profile.emplace_back(0.5f * unit.x, centerY + 0.25f * unit.y);
             normals.push_back(glm::normalize(glm::vec2(unit.x / 0.5f, unit.y / 0.25f)));

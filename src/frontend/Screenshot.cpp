@@ -24,7 +24,8 @@ std::vector<std::uint8_t> Screenshot::Read(const GlFunctions& gl, const glm::ive
 
 bool Screenshot::SavePng(const std::string& path, const std::vector<std::uint8_t>& rgba,
                          const glm::ivec2& size, std::string& error) {
-    if (size.x <= 0 || size.y <= 0 || rgba.size() < static_cast<std::size_t>(size.x) * size.y * 4) {
+    if (size.x <= 0 || size.y <= 0 ||
+        rgba.size() < static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4) {
         error = "screenshot " + path + ": no pixels to write";
         return false;
     }

@@ -15,7 +15,8 @@ TextureAtlas::TextureAtlas(const GlFunctions& gl, int size) : gl_(gl), size_(siz
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const std::vector<std::uint8_t> empty(static_cast<std::size_t>(size) * size * 4, 0);
+    const std::vector<std::uint8_t> empty(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4,
+                                          0);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, empty.data());
     Wipe();
 }
@@ -66,8 +67,9 @@ std::optional<AtlasRegion> TextureAtlas::Add(const std::uint8_t* rgba, int width
     gl_.BindTexture(GL_TEXTURE_2D, texture_);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Clear the frame around the block: a wiped atlas still holds old pixels that filtering would pick up.
-    const std::vector<std::uint8_t> clear(
-        static_cast<std::size_t>(width + 2 * Padding) * (height + 2 * Padding) * 4, 0);
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width + 2 * Padding) *
+                                              static_cast<std::size_t>(height + 2 * Padding) * 4,
+                                          0);
     gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     gl_.TexSubImage2D(GL_TEXTURE_2D, 0, at->x - Padding, at->y - Padding, width + 2 * Padding,
                       height + 2 * Padding, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());

@@ -76,8 +76,9 @@ void baseUIManager::UpdateTalentLevelText(const TalentsPlayer& currentTalent, in
     const std::string text = currentTalent.MaxLevel <= 9 ? std::to_string(currentTalent.CurrentLevel) + "/" +
                                                                std::to_string(currentTalent.MaxLevel)
                                                          : std::to_string(currentTalent.CurrentLevel);
-    engine::GameObject* button =
-        i >= 0 && i < static_cast<int>(talentsButons.size()) ? talentsButons[i] : nullptr;
+    engine::GameObject* button = i >= 0 && i < static_cast<int>(talentsButons.size())
+                                     ? talentsButons[static_cast<std::size_t>(i)]
+                                     : nullptr;
     engine::GameObject* level = button != nullptr ? button->Find("backGround/level") : nullptr;
     engine::Label* label = level != nullptr ? level->GetComponent<engine::Label>() : nullptr;
     if (label == nullptr) {

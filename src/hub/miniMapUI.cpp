@@ -42,8 +42,9 @@ void miniMapUI::UpdateCriptButtonStatus() {
     const auto buttons = CriptButtons();
     for (int k = 0; k < CriptCount - 1; ++k) {
         const std::shared_ptr<Zone> zone = FindZone(k);
-        if (buttons[k] != nullptr && zone) {
-            buttons[k]->interactable = zone->IsUnlocked();
+        engine::Button* button = buttons[static_cast<std::size_t>(k)];
+        if (button != nullptr && zone) {
+            button->interactable = zone->IsUnlocked();
         }
     }
     // The seventh crypt counts itself: it shows only once all seven stand at the top level.
@@ -56,8 +57,9 @@ void miniMapUI::UpdateCriptButtonText() {
     const auto levels = CriptLevels();
     for (int k = 0; k < CriptCount; ++k) {
         const std::shared_ptr<Zone> zone = FindZone(k);
-        if (levels[k] != nullptr && zone) {
-            levels[k]->text = std::to_string(zone->CurrentZoneLevel());
+        engine::Label* level = levels[static_cast<std::size_t>(k)];
+        if (level != nullptr && zone) {
+            level->text = std::to_string(zone->CurrentZoneLevel());
         }
     }
 }

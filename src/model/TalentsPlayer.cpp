@@ -19,8 +19,8 @@ const TalentsPlayer& OwnersTalent(TalentsTypes id) {
 
 } // namespace
 
-TalentsPlayer::TalentsPlayer(Dictionary nameId, Dictionary descriptionId)
-    : nameId(nameId), descriptionId(descriptionId) {}
+TalentsPlayer::TalentsPlayer(Dictionary _nameId, Dictionary _descriptionId)
+    : nameId(_nameId), descriptionId(_descriptionId) {}
 
 std::string TalentsPlayer::Name() const {
     return GameManager::GetTranslation(nameId);

@@ -14,7 +14,7 @@ class TalentsPlayer {
 public:
     // For readers that fill every field themselves.
     TalentsPlayer() = default;
-    TalentsPlayer(Dictionary nameId, Dictionary descriptionId);
+    TalentsPlayer(Dictionary _nameId, Dictionary _descriptionId);
 
     // The talent's TalentsTypes value.
     int Id = 0;

@@ -19,7 +19,8 @@ float SeededRandomSource::NextFloat(float minInclusive, float maxInclusive) {
     // 24 bits over [0, 2^24] inclusive so that both ends can come up.
     const std::uint64_t steps = (1ull << 24) + 1;
     const double unit = static_cast<double>(engine_() % steps) / static_cast<double>(1ull << 24);
-    const double value = minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * unit;
+    const double min = static_cast<double>(minInclusive);
+    const double value = min + (static_cast<double>(maxInclusive) - min) * unit;
     return static_cast<float>(value);
 }
 

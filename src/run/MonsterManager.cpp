@@ -99,7 +99,7 @@ void MonsterManager::Slow(float movementReduction) {
     }
     // The latest hit decides the share and restarts the time; hits never add up.
     slow = std::min(movementReduction, 1.0f - slowestSpeedShare);
-    slowEnds = scene().Elapsed() + slowSeconds;
+    slowEnds = scene().Elapsed() + static_cast<double>(slowSeconds);
     speedMovement = enemy->SpeedMovement * (1.0f - slow);
 }
 

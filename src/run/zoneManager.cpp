@@ -45,7 +45,8 @@ void zoneManager::InitializeSpawners() {
     } catch (const LookupError& error) {
         platform::Log::Warning("zoneManager: " + std::string(error.what()));
     }
-    if (level < 0 || static_cast<std::size_t>(level) >= spawners.size() || spawners[level] == nullptr) {
+    if (level < 0 || static_cast<std::size_t>(level) >= spawners.size() ||
+        spawners[static_cast<std::size_t>(level)] == nullptr) {
         platform::Log::Warning("zoneManager: crypt " + std::to_string(zoneId) +
                                " has no spawn points for level " + std::to_string(level));
         return;

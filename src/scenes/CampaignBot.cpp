@@ -39,8 +39,8 @@ bool CanCraft(const char* choice) {
 
 } // namespace
 
-CampaignBot::CampaignBot(TalentPlan plan, MapRule map, Logger log)
-    : LoopBot(std::move(log)), plan(std::move(plan)), map(map) {}
+CampaignBot::CampaignBot(TalentPlan _plan, MapRule _map, Logger _log)
+    : LoopBot(std::move(_log)), plan(std::move(_plan)), map(_map) {}
 
 void CampaignBot::Plan() {
     Then(WaitScene(RestZoneSceneName, 10.0f));

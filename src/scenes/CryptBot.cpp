@@ -47,7 +47,7 @@ const MonsterManager* LiveMonster(const engine::GameObject* object) {
 
 CryptBot::CryptBot() : CryptBot(Settings{}) {}
 
-CryptBot::CryptBot(Settings settings) : settings(settings) {}
+CryptBot::CryptBot(Settings _settings) : settings(_settings) {}
 
 bool CryptBot::Bind(engine::Scene& scene) {
     if (bound == &scene && hero != nullptr) {
@@ -75,7 +75,7 @@ void CryptBot::Step(engine::Scene& scene) {
     }
     if (scene.Elapsed() >= nextScan) {
         Rescan(scene);
-        nextScan = scene.Elapsed() + settings.rescanSeconds;
+        nextScan = scene.Elapsed() + static_cast<double>(settings.rescanSeconds);
     }
     Drink();
     Fight(scene);

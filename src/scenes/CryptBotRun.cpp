@@ -22,7 +22,7 @@ namespace {
 // Follows the run frame by frame: spawns, deaths, the hero's health and potions.
 class RunWatch {
 public:
-    explicit RunWatch(CryptBotRun::Result& result, bool check) : result(result), check(check) {}
+    explicit RunWatch(CryptBotRun::Result& _result, bool _check) : result(_result), check(_check) {}
 
     void Begin(const Assets::Scriptts::Models::Player& player) {
         health = player.CurrentHealth;

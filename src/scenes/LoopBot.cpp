@@ -86,7 +86,7 @@ std::string LootLine(const engine::Scene& scene) {
 
 } // namespace
 
-LoopBot::LoopBot(Logger log) : log(std::move(log)) {}
+LoopBot::LoopBot(Logger _log) : log(std::move(_log)) {}
 
 LoopBot::~LoopBot() = default;
 
@@ -140,8 +140,9 @@ bool LoopBot::TapObject(const engine::Scene& scene, const std::string& name) {
     const glm::vec3 point = camera->WorldToScreenPoint(object->transform().TransformPoint(collider->center),
                                                        engine::Screen::Size());
     const glm::vec2 window{point.x, point.y};
-    if (point.z <= 0.0f || window.x < 0.0f || window.y < 0.0f || window.x >= engine::Screen::Width() ||
-        window.y >= engine::Screen::Height()) {
+    if (point.z <= 0.0f || window.x < 0.0f || window.y < 0.0f ||
+        window.x >= static_cast<float>(engine::Screen::Width()) ||
+        window.y >= static_cast<float>(engine::Screen::Height())) {
         return false;
     }
     // A widget over the object would take the tap instead.
@@ -280,7 +281,7 @@ void LoopBot::PlanRun() {
               for (int id = 6; id >= 0; --id) {
                   const std::string button = "Cript" + std::to_string(id);
                   if (IsInteractable(*Scene(), button)) {
-                      Next({Click(button), WaitVisible("CriptInfo"), Announce("map", [this, id] {
+                      Next({Click(button), WaitVisible("CriptInfo"), Announce("map", [id] {
                                 return "crypt " + std::to_string(id) + " at level " +
                                        std::to_string(
                                            GameManager::Player->ZonesStatus.At(static_cast<ZoneTypes>(id)));

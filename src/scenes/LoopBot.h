@@ -30,7 +30,7 @@ public:
 
     void SetCryptDriver(CryptDriver driver) { cryptDriver = std::move(driver); }
     // How many runs to play before the chest, craft, shop, talent, language and quit steps (at least 1).
-    void SetRuns(int runs) { this->runs = runs < 1 ? 1 : runs; }
+    void SetRuns(int count) { runs = count < 1 ? 1 : count; }
 
     // frameSeconds: the frame about to be run, for the steps' time limits.
     void Step(float frameSeconds = 1.0f / 30.0f);

@@ -69,9 +69,9 @@ constexpr std::array<Choice, 4> Choices{{
 void BuildStock(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     for (std::size_t row = 0; row < Stocks.size(); ++row) {
         const Stock& stock = Stocks[row];
-        engine::Image& line =
-            UiBuilder::Panel(parts.scene, &panel, stock.name,
-                             UiPlace::In(20.0f, 66.0f + row * 64.0f, 400.0f, 58.0f), BoxColor);
+        engine::Image& line = UiBuilder::Panel(
+            parts.scene, &panel, stock.name,
+            UiPlace::In(20.0f, 66.0f + static_cast<float>(row) * 64.0f, 400.0f, 58.0f), BoxColor);
         UiBuilder::Panel(parts.scene, &line.gameObject(), "icon", UiPlace::In(6.0f, 5.0f, 48.0f, 48.0f),
                          glm::vec4(1.0f), stock.picture);
         UiBuilder::Translated(parts.scene, &line.gameObject(), "name",

@@ -26,8 +26,9 @@ constexpr std::array<engine::PictureId, 7> LootIcons{
 
 void BuildRow(engine::Scene& scene, engine::GameObject& view, chestLoot& chest, std::size_t id) {
     // Children 2 and 3 are the name and the quantity the chest writes.
-    engine::GameObject& row = UiBuilder::Node(scene, &view, "LootRow" + std::to_string(id),
-                                              UiPlace::In(20.0f, 62.0f + id * 58.0f, 580.0f, 52.0f));
+    engine::GameObject& row =
+        UiBuilder::Node(scene, &view, "LootRow" + std::to_string(id),
+                        UiPlace::In(20.0f, 62.0f + static_cast<float>(id) * 58.0f, 580.0f, 52.0f));
     UiBuilder::Panel(scene, &row, "background", UiPlace::In(0.0f, 0.0f, 580.0f, 52.0f), BoxColor)
         .raycastTarget = false;
     UiBuilder::Panel(scene, &row, "icon", UiPlace::In(6.0f, 4.0f, 44.0f, 44.0f), glm::vec4(1.0f),

@@ -134,6 +134,6 @@ void BuildRestZoneShopPanel(RestZoneParts& parts) {
     UiBuilder::Captioned(scene, &overlay.gameObject(), "Hint", UiPlace::In(20.0f, 300.0f, 944.0f, 50.0f),
                          HubCaption::ChooseGoods, ButtonFont);
     for (std::size_t i = 0; i < Goods.size(); ++i) {
-        BuildGoods(parts, overlay.gameObject(), Goods[i], 20.0f + i * 322.0f, look);
+        BuildGoods(parts, overlay.gameObject(), Goods[i], 20.0f + static_cast<float>(i) * 322.0f, look);
     }
 }

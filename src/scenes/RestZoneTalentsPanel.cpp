@@ -59,9 +59,10 @@ constexpr float TreeTop = 66.0f;
 constexpr float LinkWidth = 4.0f;
 
 UiPlace SlotPlace(const TalentSlot& slot) {
-    const float left = 20.0f + (TreeWidth - slot.columns * SlotPitch) / 2.0f + slot.column * SlotPitch;
+    const float left = 20.0f + (TreeWidth - static_cast<float>(slot.columns) * SlotPitch) / 2.0f +
+                       static_cast<float>(slot.column) * SlotPitch;
     // The first tier sits at the bottom, as a tree grows.
-    const float top = TreeTop + (4 - slot.tier) * TierPitch;
+    const float top = TreeTop + static_cast<float>(4 - slot.tier) * TierPitch;
     return UiPlace::In(left, top, SlotWidth, SlotHeight);
 }
 

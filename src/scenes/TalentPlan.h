@@ -19,7 +19,7 @@ public:
     };
 
     TalentPlan() = default;
-    explicit TalentPlan(std::vector<Goal> goals) : goals(std::move(goals)) {}
+    explicit TalentPlan(std::vector<Goal> _goals) : goals(std::move(_goals)) {}
 
     // The named plans: "rounded" (the default), "power" and "guard".
     static std::vector<std::string> Names();

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"BoxBox", Shape::Box, Shape::Box, 0.95f, 1.05f},
                       // A box turned 45 degrees reaches 0.707 along x.
                       PairCase{"TurnedBoxBox", Shape::TurnedBox, Shape::Box, 1.15f, 1.25f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class PhysicsTest : public EngineFixture {};
 
@@ -120,7 +120,8 @@ TEST_F(PhysicsTest, ManyCollidersFindTheSameContacts) {
     Load("Crowd", [&](Scene& s) {
         for (int i = 0; i < 150; ++i) {
             GameObject& post = s.CreateObject("post");
-            post.transform().SetLocalPosition({2.0f * i, 0, (i % 3) * 0.1f});
+            post.transform().SetLocalPosition(
+                {2.0f * static_cast<float>(i), 0, static_cast<float>(i % 3) * 0.1f});
             post.AddComponent<SphereCollider>();
         }
         GameObject& probe = s.CreateObject("probe");
@@ -225,20 +226,22 @@ TEST_F(PhysicsTest, ACrowdOnOneSpotFindsEveryPairOnceInCreationOrder) {
     Tick();
     EXPECT_EQ(scene.Physics().ContactCount(), static_cast<std::size_t>(Count * Count));
     ASSERT_EQ(heard.size(), static_cast<std::size_t>(Count));
-    for (int i = 0; i < Count; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Count); ++i) {
         EXPECT_EQ(heard[i], "+body" + std::to_string(i));
     }
     heard.clear();
     // The odd ones leave, one reach follows one of them and the late body arrives, all in one frame.
     for (int i = 1; i < Count; i += 2) {
-        scene.Find("body" + std::to_string(i))->transform().SetLocalPosition({100.0f + i, 0, 0});
+        scene.Find("body" + std::to_string(i))
+            ->transform()
+            .SetLocalPosition({100.0f + static_cast<float>(i), 0, 0});
     }
     scene.Find("reach1")->transform().SetLocalPosition({101.0f, 0, 0});
     scene.Find("late")->transform().SetLocalPosition({0, 0, 0});
     Tick();
     EXPECT_EQ(scene.Physics().ContactCount(), static_cast<std::size_t>((Count / 2 + 1) * (Count - 1) + 1));
     ASSERT_EQ(heard.size(), static_cast<std::size_t>(Count / 2 + 1));
-    for (int i = 0; i < Count / 2; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Count / 2); ++i) {
         EXPECT_EQ(heard[i], "-body" + std::to_string(2 * i + 1));
     }
     EXPECT_EQ(heard.back(), "+late");

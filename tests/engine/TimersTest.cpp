@@ -44,9 +44,10 @@ TEST_P(RepeatedCallsOverFrames, CallCountDependsOnTimeNotFrames) {
     ticker.InvokeRepeating("Tick", 0.5f, 0.4f);
     double elapsed = 0.0;
     for (std::size_t i = 0; elapsed < 3.0 - 1e-6; ++i) {
-        const float dt = std::min<float>(GetParam().frames[i % GetParam().frames.size()], 3.0f - elapsed);
+        const float dt =
+            std::min(GetParam().frames[i % GetParam().frames.size()], static_cast<float>(3.0 - elapsed));
         Tick(dt);
-        elapsed += dt;
+        elapsed += static_cast<double>(dt);
     }
     EXPECT_EQ(ticker.calls, 7);
     EXPECT_TRUE(ticker.IsInvoking("Tick"));
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, RepeatedCallsOverFrames,
                                            FramePattern{"Uneven", {0.016f, 0.1f, 0.003f, 0.25f, 0.041f}},
                                            FramePattern{"OneLongFrame", {3.0f}},
                                            FramePattern{"Stalls", {0.0f, 0.7f, 0.0f, 0.05f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TimersTest, ZeroFirstDelayCallsInTheFirstFrameAndCancelStops) {
     Ticker& ticker = MakeTicker();

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"MiddleMovesKeepingItsWorldPlace",
                                  [](Hierarchy& h) { h.middle->SetParent(h.other, true); }},
                       ChangeCase{"LeafBecomesARoot", [](Hierarchy& h) { h.leaf->SetParent(nullptr); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class TransformTest : public EngineFixture {};
 

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"SmallBuy", 800, 600, CanvasScaleMode::Expand, "btnBuy", {400, 300}},
         LayoutCase{"SmallFitBack", 800, 600, CanvasScaleMode::Fit, "btnBack", {43.75f, 103.125f}},
         LayoutCase{"SmallFitStick", 800, 600, CanvasScaleMode::Fit, "stick", {87.5f, 437.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WidgetTest, CanvasMappingRoundTrips) {
     for (const auto& [w, h] : {std::pair{2400, 1080}, {800, 600}, {1280, 720}}) {

@@ -5,7 +5,7 @@
 glm::vec3 FrameImage::At(int x, int y) const {
     x = std::clamp(x, 0, size.x - 1);
     y = std::clamp(y, 0, size.y - 1);
-    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size.x + x) * 4];
+    const std::uint8_t* p = &rgba[static_cast<std::size_t>(y * size.x + x) * 4];
     return glm::vec3(p[0], p[1], p[2]) / 255.0f;
 }
 

@@ -43,18 +43,18 @@ class CryptMapButtons : public HubFixture, public ::testing::WithParamInterface<
 TEST_P(CryptMapButtons, FollowTheCryptLevels) {
     const MapCase& c = GetParam();
     EnterHub([&c](PlayerRecord& p) {
-        for (int id = 0; id < 7; ++id) {
+        for (std::size_t id = 0; id < 7; ++id) {
             p.ZonesStatus.Set(static_cast<ZoneTypes>(id), c.levels[id]);
         }
     });
     Visit("CryptMap");
-    for (int id = 0; id < 6; ++id) {
+    for (std::size_t id = 0; id < 6; ++id) {
         EXPECT_EQ(Get<engine::Button>("Cript" + std::to_string(id)).interactable, c.open[id])
             << "crypt " << id;
     }
     EXPECT_EQ(Object("Cript6").ActiveSelf(), c.open[6]);
     EXPECT_FALSE(Get<engine::Button>("Cript6").interactable) << "shown only when complete: never entered";
-    for (int id = 0; id < 7; ++id) {
+    for (std::size_t id = 0; id < 7; ++id) {
         EXPECT_EQ(Object("Cript" + std::to_string(id)).Find("level")->GetComponent<engine::Label>()->text,
                   std::to_string(c.levels[id]));
     }
@@ -62,7 +62,7 @@ TEST_P(CryptMapButtons, FollowTheCryptLevels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CryptMapButtons, ::testing::ValuesIn(MapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class CryptMap : public HubFixture {};
 

@@ -168,4 +168,4 @@ TEST_P(HubSaves, EachStepSavesExactlyWhenItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HubSaves, ::testing::ValuesIn(SaveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

@@ -19,7 +19,7 @@ protected:
     void EnterAfterRun(std::array<int, 7> loot, const std::function<void(PlayerRecord&)>& prepare = {}) {
         GameManager::LootedInventory = GameManager::InitializeLootedInventory();
         for (int id = 0; id < 7; ++id) {
-            GameManager::LootedInventory[id].Quantity = loot[id];
+            GameManager::LootedInventory[id].Quantity = loot[static_cast<std::size_t>(id)];
         }
         EnterHub(prepare);
     }

@@ -24,8 +24,8 @@ protected:
 
 TEST_F(ZonesTest, TableOrderAndANewPlayersMap) {
     ASSERT_EQ(GameManager::Zones->size(), 7u);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(int((*GameManager::Zones)[i]->Id), i);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(static_cast<std::size_t>((*GameManager::Zones)[i]->Id), i);
     }
     const auto& status = player().ZonesStatus;
     EXPECT_EQ(status.Count(), 7);

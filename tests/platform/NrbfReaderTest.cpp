@@ -366,7 +366,7 @@ TEST_P(NrbfDamagedInput, IsRefusedWithWhatAndWhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NrbfDamagedInput, testing::ValuesIn(kDamage),
-                         [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Damage>& test) { return test.param.name; });
 
 TEST(NrbfReader, RefusesEveryTruncationOfTheReferenceStreams) {
     for (const char* name :

@@ -43,7 +43,7 @@ TEST(Random, SameSeedReplaysTheSameDraws) {
         first.push_back(Random::Range(0, 1000));
     }
     Random::Seed(42);
-    for (int i = 0; i < 20; ++i) {
+    for (std::size_t i = 0; i < 20; ++i) {
         EXPECT_EQ(Random::Range(0, 1000), first[i]);
     }
 }

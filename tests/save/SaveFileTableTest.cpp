@@ -225,9 +225,9 @@ TEST_P(SaveFileTable, TheGameStartsSaysWhyAndLosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveFileTable, testing::ValuesIn(kFiles),
-                         [](const testing::TestParamInfo<FileCase>& info) {
+                         [](const testing::TestParamInfo<FileCase>& test) {
                              std::string name;
-                             for (const char c : std::string(info.param.name)) {
+                             for (const char c : std::string(test.param.name)) {
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              }
                              return name;

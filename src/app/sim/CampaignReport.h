@@ -8,8 +8,8 @@
 // A campaign told run by run, with the crypt-by-level table of tries and wins after it.
 class CampaignReport {
 public:
-    CampaignReport(const Campaign::Options& options, const Campaign::Outcome& outcome, double wallSeconds)
-        : options(options), outcome(outcome), wallSeconds(wallSeconds) {}
+    CampaignReport(const Campaign::Options& _options, const Campaign::Outcome& _outcome, double _wallSeconds)
+        : options(_options), outcome(_outcome), wallSeconds(_wallSeconds) {}
 
     void PrintTable(std::ostream& out) const;
     nlohmann::json Json() const;

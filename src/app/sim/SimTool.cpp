@@ -52,8 +52,8 @@ void MakeHero(const SimOptions& options) {
     auto player = DataManagement::CreateNewPlayer();
     player->Level = options.heroLevel;
     for (const auto& [talent, level] : options.talents) {
-        if (auto* row =
-                player->Talents.FindFirst([&](const auto& t) { return t.Id == static_cast<int>(talent); })) {
+        if (auto* row = player->Talents.FindFirst(
+                [id = static_cast<int>(talent)](const auto& t) { return t.Id == id; })) {
             row->CurrentLevel = level;
         }
     }

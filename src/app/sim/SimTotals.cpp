@@ -19,7 +19,7 @@ void SimTotals::Add(const CryptBotRun::Result& run) {
     levelsGained += run.levelsGained;
     loot += run.loot;
     coins += run.coins;
-    gameSeconds += run.seconds;
+    gameSeconds += static_cast<double>(run.seconds);
 }
 
 std::vector<SimTotals::Row> SimTotals::Rows() const {

@@ -48,15 +48,16 @@ std::vector<std::int16_t> SdlAudioOutput::Convert(const engine::AudioClip& clip,
         return pcm;
     }
     // Reading the source faster raises the pitch and shortens the sound, as a tape would.
-    const double step = static_cast<double>(clip.sampleRate) * std::max(pitch, 0.05f) / rate;
+    const double step =
+        static_cast<double>(clip.sampleRate) * static_cast<double>(std::max(pitch, 0.05f)) / rate;
     const auto frames = static_cast<std::size_t>(static_cast<double>(clip.samples.size()) / step);
     pcm.reserve(frames * static_cast<std::size_t>(channels));
     for (std::size_t frame = 0; frame < frames; ++frame) {
         const double at = static_cast<double>(frame) * step;
         const auto index = static_cast<std::size_t>(at);
         const float next = index + 1 < clip.samples.size() ? clip.samples[index + 1] : clip.samples[index];
-        const float value =
-            clip.samples[index] + (next - clip.samples[index]) * static_cast<float>(at - index);
+        const float value = clip.samples[index] + (next - clip.samples[index]) *
+                                                      static_cast<float>(at - static_cast<double>(index));
         const auto sample = static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
         pcm.insert(pcm.end(), static_cast<std::size_t>(channels), sample);
     }
