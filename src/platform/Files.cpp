@@ -188,7 +188,7 @@ std::string Files::UnusedName(const std::string& path) {
 }
 
 std::string Files::MoveAside(const std::string& path, const std::string& suffix) {
-    const std::string target = UnusedName(path + suffix);
+    std::string target = UnusedName(path + suffix);
     if (::rename(path.c_str(), target.c_str()) != 0) {
         Fail("cannot move aside", path, errno);
     }

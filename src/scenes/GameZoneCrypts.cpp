@@ -107,6 +107,7 @@ std::vector<glm::vec3> SpawnPositions(const CryptLook& look) {
 
 std::vector<engine::Template> SpawnList(const GameZoneParts& parts, const std::vector<MonsterTypes>& kinds) {
     std::vector<engine::Template> list;
+    list.reserve(kinds.size() + 1);
     for (MonsterTypes kind : kinds) {
         list.push_back(parts.monsters[static_cast<std::size_t>(kind)]);
     }

@@ -246,7 +246,7 @@ LoopBot::Task LoopBot::WaitScene(const std::string& sceneName, float timeout) {
 }
 
 LoopBot::Task LoopBot::Announce(const std::string& line, std::function<std::string()> detail) {
-    return {"announce " + line, [this, line, detail] {
+    return {"announce " + line, [this, line, detail = std::move(detail)] {
                 Say(detail ? line + ": " + detail() : line);
                 return Outcome::Done;
             }};
@@ -381,7 +381,7 @@ std::vector<LoopBot::Task> LoopBot::CraftTasks() {
 
 std::vector<LoopBot::Task> LoopBot::ShopTasks() {
     auto buyIf = [this](const std::string& button, const std::string& what, std::function<bool()> wanted) {
-        return Task{"buy " + what, [this, button, what, wanted] {
+        return Task{"buy " + what, [this, button, what, wanted = std::move(wanted)] {
                         if (IsInteractable(*Scene(), button) && wanted()) {
                             Next({Click(button), Announce("shop", [what] {
                                       return "bought " + what + ", " +

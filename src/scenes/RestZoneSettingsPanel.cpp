@@ -76,7 +76,7 @@ constexpr float DeviceX = 560.0f;
 
 // A label, then [−] bar-or-value [+] on the right of the column.
 void BuildStepper(engine::Scene& scene, engine::GameObject& panel, const char* name, float y,
-                  HubCaption caption, std::function<void(int)> step) {
+                  HubCaption caption, const std::function<void(int)>& step) {
     UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", UiPlace::In(DeviceX, y, 220.0f, 56.0f),
                          caption, ButtonFont, engine::TextAlignment::MiddleLeft);
     for (const auto& [suffix, text, x, steps] :

@@ -46,7 +46,7 @@ std::vector<std::string> RecordMending::Mend(Player& p) {
     if (p.ZonesStatus.StoredNull) {
         p.ZonesStatus = Map<ZoneTypes, int>();
         p.InitializeZonesStatus();
-        mended.push_back("ZonesStatus was null: filled as a new record's");
+        mended.emplace_back("ZonesStatus was null: filled as a new record's");
     }
     int index = 0;
     for (TalentsPlayer& talent : p.Talents) {

@@ -66,6 +66,7 @@ private:
 
     std::size_t Home(Key key) const {
         std::uint64_t bits = 0;
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the key itself, a pointer in the writer's table
         std::memcpy(&bits, &key, sizeof key < sizeof bits ? sizeof key : sizeof bits);
         return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & Mask();
     }
