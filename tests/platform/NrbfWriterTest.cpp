@@ -42,8 +42,10 @@ Graph& Objects() {
     return graph;
 }
 
-const ClassInfo* Info(std::string name, std::optional<std::string> library, std::vector<MemberInfo> members) {
-    return &Objects().NewInfo(ClassInfo{std::move(name), std::move(library), std::move(members)});
+// Names are literals here, which outlive every description.
+const ClassInfo* Info(std::string_view name, std::optional<std::string_view> library,
+                      std::vector<MemberInfo> members) {
+    return &Objects().NewInfo(ClassInfo{name, library, std::move(members)});
 }
 
 ArrayObject* ObjectArray(std::vector<Value> elements) {
@@ -55,7 +57,7 @@ ArrayObject* ObjectArray(std::vector<Value> elements) {
 
 TEST(NrbfWriter, WritesAGraphBuiltInCodeAsThePlatformDoes) {
     // The graph of probe/ids-strings.bin: two equal strings, the first again, a list of ints.
-    const std::string listName =
+    constexpr std::string_view listName =
         "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, "
         "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
     auto list = &Objects().NewClass(*Info(listName, std::nullopt,

@@ -67,7 +67,8 @@ std::string Describe(const Value& value) {
     }
     switch (value.object->GetKind()) {
     case Object::Kind::Class:
-        return "an object of class " + static_cast<const ClassObject&>(*value.object).Info().name;
+        return "an object of class " +
+               std::string(static_cast<const ClassObject&>(*value.object).Info().name);
     case Object::Kind::String:
         return "a string";
     case Object::Kind::Array:
@@ -76,7 +77,7 @@ std::string Describe(const Value& value) {
     return "an unknown value";
 }
 
-bool IsModel(const std::string& name, std::string_view type) {
+bool IsModel(std::string_view name, std::string_view type) {
     return name.size() == kModel.size() + type.size() && name.starts_with(kModel) && name.ends_with(type);
 }
 
@@ -353,11 +354,12 @@ SavedPlayer PlayerGraphReader::FromGraph(const Object& root) {
     if (!object || !IsModel(object->Info().name, "Player")) {
         throw SaveFileError(
             "the root is not a player record: it is " +
-            (object ? "an object of class " + object->Info().name
+            (object ? "an object of class " + std::string(object->Info().name)
                     : std::string(root.GetKind() == Object::Kind::String ? "a string" : "an array")));
     }
     SavedPlayer saved{std::make_shared<Player>(Player::Blank{}),
-                      object->Info().library.value_or(StoredTypes::LibraryIdentity(StoredTypes::GameLibrary)),
+                      object->Info().library ? std::string(*object->Info().library)
+                                             : StoredTypes::LibraryIdentity(StoredTypes::GameLibrary),
                       {}};
     GraphReader().ReadRecord(*object, *saved.player, where);
     return saved;

@@ -23,9 +23,22 @@ TypeInfo Boolean() {
     return TypeInfo::Primitive(PrimitiveType::Boolean);
 }
 
-StoredClasses::Info Describe(Graph& graph, std::string name, std::optional<std::string> library,
+// Names are views: the graph keeps their text, the descriptions' lifetime.
+StoredClasses::Info Describe(Graph& graph, std::string_view name, std::optional<std::string_view> library,
                              std::vector<MemberInfo> members) {
-    return &graph.NewInfo(ClassInfo{std::move(name), std::move(library), std::move(members)});
+    std::optional<std::string_view> kept;
+    if (library) {
+        kept = graph.Keep(*library);
+    }
+    return &graph.NewInfo(ClassInfo{graph.Keep(name), kept, std::move(members)});
+}
+
+TypeInfo ClassType(Graph& graph, std::string_view name, std::string_view library) {
+    return TypeInfo::Class(graph.Keep(name), graph.Keep(library));
+}
+
+TypeInfo SystemClassType(Graph& graph, std::string_view name) {
+    return TypeInfo::SystemClass(graph.Keep(name));
 }
 
 ClassObject& NewEnumValue(Graph& graph, StoredClasses::Info info, int value) {
@@ -40,28 +53,28 @@ StoredClasses::Info Enum(Graph& graph, std::string_view name, const std::string&
 
 StoredClasses::Info ListDescription(Graph& graph, std::string_view element, const std::string& library) {
     return Describe(graph, StoredTypes::List(element, library), std::nullopt,
-                    {{"_items", TypeInfo::Class(StoredTypes::Model(element) + "[]", library)},
+                    {{"_items", ClassType(graph, StoredTypes::Model(element) + "[]", library)},
                      {"_size", Int32()},
                      {"_version", Int32()}});
 }
 
 StoredClasses::Info MapClass(Graph& graph, std::string_view key, const std::string& library, bool withPairs) {
     std::vector<MemberInfo> members{{"Version", Int32()},
-                                    {"Comparer", TypeInfo::SystemClass(StoredTypes::Comparer(key, library))},
+                                    {"Comparer", SystemClassType(graph, StoredTypes::Comparer(key, library))},
                                     {"HashSize", Int32()}};
     if (withPairs) {
-        members.push_back({"KeyValuePairs", TypeInfo::SystemClass(StoredTypes::Pair(key, library) + "[]")});
+        members.push_back({"KeyValuePairs", SystemClassType(graph, StoredTypes::Pair(key, library) + "[]")});
     }
     return Describe(graph, StoredTypes::Map(key, library), std::nullopt, std::move(members));
 }
 
 StoredClasses::Info Pair(Graph& graph, std::string_view key, const std::string& library) {
     return Describe(graph, StoredTypes::Pair(key, library), std::nullopt,
-                    {{"key", TypeInfo::Class(StoredTypes::Model(key), library)}, {"value", Int32()}});
+                    {{"key", ClassType(graph, StoredTypes::Model(key), library)}, {"value", Int32()}});
 }
 
 // How a record's member of type T is declared in the file.
-template <class T> TypeInfo StoredTypeOf(const std::string& library) {
+template <class T> TypeInfo StoredTypeOf(Graph& graph, const std::string& library) {
     if constexpr (std::is_same_v<T, int>) {
         return Int32();
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -69,12 +82,12 @@ template <class T> TypeInfo StoredTypeOf(const std::string& library) {
     } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
         return TypeInfo::String();
     } else if constexpr (std::is_enum_v<T>) {
-        return TypeInfo::Class(StoredTypes::Model(StoredName<T>()), library);
+        return ClassType(graph, StoredTypes::Model(StoredName<T>()), library);
     } else if constexpr (IsList<T>::value) {
-        return TypeInfo::SystemClass(StoredTypes::List(StoredName<typename IsList<T>::Element>(), library));
+        return SystemClassType(graph, StoredTypes::List(StoredName<typename IsList<T>::Element>(), library));
     } else {
         static_assert(IsMap<T>::value, "a stored member is an int, a bool, a text, an enum, a list or a map");
-        return TypeInfo::SystemClass(StoredTypes::Map(StoredName<typename IsMap<T>::Key>(), library));
+        return SystemClassType(graph, StoredTypes::Map(StoredName<typename IsMap<T>::Key>(), library));
     }
 }
 
@@ -83,7 +96,7 @@ template <class Record> StoredClasses::Info RecordClass(Graph& graph, const std:
     std::vector<MemberInfo> members;
     ForEachField<Record>([&](const auto& field, std::size_t) {
         using T = typename std::decay_t<decltype(field)>::Type;
-        members.push_back({std::string(field.stored), StoredTypeOf<T>(library)});
+        members.push_back({graph.Keep(field.stored), StoredTypeOf<T>(graph, library)});
     });
     return Describe(graph, StoredTypes::Model(StoredName<Record>()), library, std::move(members));
 }
@@ -111,10 +124,10 @@ StoredClasses StoredClasses::Build(const std::string& library) {
     c.talentPair = Pair(c.graph, "TalentsTypes", library);
     c.zoneComparer = Describe(c.graph, StoredTypes::Comparer("ZoneTypes", library), std::nullopt, {});
     c.talentComparer = Describe(c.graph, StoredTypes::Comparer("TalentsTypes", library), std::nullopt, {});
-    c.talentElement = TypeInfo::Class(StoredTypes::Model("TalentsPlayer"), library);
-    c.itemElement = TypeInfo::Class(StoredTypes::Model("ItemDrop"), library);
-    c.zonePairElement = TypeInfo::SystemClass(StoredTypes::Pair("ZoneTypes", library));
-    c.talentPairElement = TypeInfo::SystemClass(StoredTypes::Pair("TalentsTypes", library));
+    c.talentElement = ClassType(c.graph, StoredTypes::Model("TalentsPlayer"), library);
+    c.itemElement = ClassType(c.graph, StoredTypes::Model("ItemDrop"), library);
+    c.zonePairElement = SystemClassType(c.graph, StoredTypes::Pair("ZoneTypes", library));
+    c.talentPairElement = SystemClassType(c.graph, StoredTypes::Pair("TalentsTypes", library));
     c.ShareEnumValues(c.culture, 2);
     c.ShareEnumValues(c.dictionary, 101);
     c.ShareEnumValues(c.itemTypes, 10);

@@ -6,10 +6,12 @@
 #include "platform/nrbf/GraphMemory.h"
 #include "platform/nrbf/StringObject.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::nrbf {
@@ -26,6 +28,13 @@ public:
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
     ~Graph();
+
+    // A copy of `text` in the graph's memory, for the names of its descriptions.
+    std::string_view Keep(std::string_view text) {
+        char* at = static_cast<char*>(memory_->Allocate(text.size(), 1));
+        std::copy(text.begin(), text.end(), at);
+        return {at, text.size()};
+    }
 
     const ClassInfo& NewInfo(ClassInfo info) { return infos_.emplace_back(std::move(info)); }
     ClassObject& NewClass(const ClassInfo& info) { return Place<ClassObject>(info, Allocator()); }

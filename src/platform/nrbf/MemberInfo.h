@@ -2,13 +2,13 @@
 
 #include "platform/nrbf/TypeInfo.h"
 
-#include <string>
+#include <string_view>
 
 namespace platform::nrbf {
 
-// One member of a class description: its name and declared type.
+// One member of a class description: its name (a view, as the class names) and declared type.
 struct MemberInfo {
-    std::string name;
+    std::string_view name;
     TypeInfo type;
 
     bool operator==(const MemberInfo& other) const = default;

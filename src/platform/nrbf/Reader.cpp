@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::nrbf {
@@ -170,7 +171,8 @@ private:
         }
     }
 
-    std::string String(const char* what) {
+    // A length-prefixed string, as a view of the stream.
+    std::string_view Text(const char* what) {
         const std::size_t at = pos_;
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -188,10 +190,15 @@ private:
                      std::to_string(Left()) + " bytes left",
                  at);
         }
-        std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+        const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
         pos_ += length;
         return text;
     }
+
+    std::string String(const char* what) { return std::string(Text(what)); }
+
+    // Names of descriptions live in the graph, so that a graph does not keep its stream.
+    std::string_view Name(const char* what) { return graph_.Keep(Text(what)); }
 
     std::int32_t ReadHeader() {
         if (U8("header") != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
@@ -241,14 +248,14 @@ private:
 
     void ReadLibrary(std::size_t at) {
         const std::int32_t id = I32("library record");
-        std::string name = String("library name");
+        const std::string_view name = Name("library name");
         if (!libraryIndex_.Insert(id, static_cast<std::uint32_t>(libraries_.size()))) {
             Fail("library " + std::to_string(id) + " defined twice", at);
         }
-        libraries_.push_back(std::move(name));
+        libraries_.push_back(name);
     }
 
-    const std::string& Library(std::int32_t id, std::size_t at) const {
+    std::string_view Library(std::int32_t id, std::size_t at) const {
         const std::uint32_t* found = libraryIndex_.Find(id);
         if (!found) {
             Fail("library " + std::to_string(id) + " used before it is defined", at);
@@ -273,7 +280,7 @@ private:
         if (IsFixedSize(type)) {
             value.bits = Bits(MinimumSize(type), "primitive value");
         } else if (type == PrimitiveType::Decimal) {
-            value.text = PrimitiveText(String("decimal value"));
+            value.text = PrimitiveText(Text("decimal value"));
         } else {
             value.text = PrimitiveText(ReadChar());
         }
@@ -314,10 +321,10 @@ private:
             type.primitiveType = ReadPrimitiveType();
             break;
         case BinaryType::SystemClass:
-            type.className = String("class name");
+            type.className = Name("class name");
             break;
         case BinaryType::Class: {
-            type.className = String("class name");
+            type.className = Name("class name");
             const std::size_t at = pos_;
             type.libraryName = Library(I32("library id"), at);
             break;
@@ -401,13 +408,13 @@ private:
         const std::size_t start = pos_;
         ClassInfo parsed;
         ClassInfo* info = &parsed;
-        info->name = String("class name");
+        info->name = Name("class name");
         const std::size_t countAt = pos_;
         const std::int32_t count = I32("member count");
         CheckCount("member count", count, 2, countAt);
         info->members.resize(static_cast<std::size_t>(count));
         for (MemberInfo& member : info->members) {
-            member.name = String("member name");
+            member.name = Name("member name");
         }
         for (MemberInfo& member : info->members) {
             member.type.binaryType = ReadBinaryType();
@@ -447,8 +454,8 @@ private:
             classes_.push_back(&info);
         }
         if (info.members.size() > Left()) {
-            Fail("class " + info.name + " has " + std::to_string(info.members.size()) + " members but only " +
-                     std::to_string(Left()) + " bytes are left",
+            Fail("class " + std::string(info.name) + " has " + std::to_string(info.members.size()) +
+                     " members but only " + std::to_string(Left()) + " bytes are left",
                  at);
         }
         ClassObject& target = graph_.NewClass(info);
@@ -753,7 +760,7 @@ private:
     std::vector<const ClassInfo*> classes_;
     std::vector<Description> descriptions_;
     IdTable<std::int32_t> libraryIndex_;
-    std::vector<std::string> libraries_;
+    std::vector<std::string_view> libraries_;
     std::vector<Fixup> fixups_;
     std::vector<Edge> edges_;
     Graph graph_;

@@ -97,7 +97,7 @@ private:
         }
     }
 
-    std::int32_t LibraryId(const std::string& name) {
+    std::int32_t LibraryId(std::string_view name) {
         auto found = libraries_.find(name);
         if (found != libraries_.end()) {
             return found->second;
@@ -143,7 +143,7 @@ private:
     void WriteClass(const ClassObject& object, std::int32_t id) {
         const ClassInfo& info = object.Info();
         if (object.Values().size() != info.members.size()) {
-            throw std::invalid_argument("class " + info.name + " has " +
+            throw std::invalid_argument("class " + std::string(info.name) + " has " +
                                         std::to_string(object.Values().size()) + " values for " +
                                         std::to_string(info.members.size()) + " members");
         }
@@ -167,7 +167,7 @@ private:
         if (const std::uint32_t* known = decisions_.Find(info)) {
             return static_cast<std::int32_t>(*known);
         }
-        auto key = std::make_pair(info->name, info->library.value_or(std::string()));
+        auto key = std::make_pair(info->name, info->library.value_or(std::string_view()));
         auto cached = classes_.find(key);
         std::int32_t decision = 0;
         if (cached == classes_.end()) {
@@ -230,7 +230,8 @@ private:
         const MemberInfo& member = info.members[index];
         if (member.type.binaryType == BinaryType::Primitive) {
             if (value.kind != Value::Kind::Primitive || value.primitive.type != member.type.primitiveType) {
-                throw std::invalid_argument("member " + member.name + " of " + info.name +
+                throw std::invalid_argument("member " + std::string(member.name) + " of " +
+                                            std::string(info.name) +
                                             " needs a primitive of its declared type");
             }
             Primitive(value.primitive);
@@ -366,8 +367,8 @@ private:
     IdTable<const Object*> ids_;
     IdTable<const ClassInfo*> decisions_;
     std::deque<std::pair<const Object*, std::int32_t>> queue_;
-    std::unordered_map<std::string, std::int32_t> libraries_;
-    std::map<std::pair<std::string, std::string>, CachedClass> classes_;
+    std::unordered_map<std::string_view, std::int32_t> libraries_;
+    std::map<std::pair<std::string_view, std::string_view>, CachedClass> classes_;
 };
 
 } // namespace
