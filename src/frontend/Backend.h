@@ -58,6 +58,9 @@ public:
     virtual std::string DataDirectory(std::string& error) = 0;
     // A short buzz where the device can (phones, pads with rumble); nothing elsewhere.
     virtual void Vibrate(float seconds, float strength) = 0;
+    // Whether files go in and out through ExportFile and ImportFile (where the player cannot reach the
+    // data folder).
+    virtual bool MovesFiles() const = 0;
     // Hands a file of the data folder to the player (a download in the browser); false where unsupported.
     virtual bool ExportFile(const std::string& path, const std::string& suggestedName) = 0;
     // Asks the player for a file and calls `done` with its bytes; false where unsupported.

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Canvas.h"
+#include "engine/FileTransfer.h"
 #include "engine/Haptics.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -34,6 +35,7 @@ GameLoop::GameLoop() = default;
 GameLoop::~GameLoop() {
     engine::Audio::SetOutput(nullptr);
     engine::Haptics::SetOutput(nullptr);
+    engine::FileTransfer::Set({});
     volumes_.reset();
     audio_.reset();
     renderer_.reset();
@@ -94,6 +96,15 @@ bool GameLoop::Start(const Settings& settings, std::string& error) {
     }
     engine::Haptics::SetOutput(
         [backend = backend_.get()](float seconds, float strength) { backend->Vibrate(seconds, strength); });
+    if (backend_->MovesFiles()) {
+        Backend* backend = backend_.get();
+        engine::FileTransfer::Set({[backend](const std::string& path, const std::string& name) {
+                                       return backend->ExportFile(path, name);
+                                   },
+                                   [backend](engine::FileTransfer::Imported done) {
+                                       return backend->ImportFile(std::move(done));
+                                   }});
+    }
     hintSeconds_ = settings.showHint ? HintSeconds : 0.0f;
     return true;
 }

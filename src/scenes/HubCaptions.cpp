@@ -85,6 +85,11 @@ constexpr Row Rows[] = {
     {HubCaption::TapToClose, "Toca para cerrar", "Tap to close"},
     {HubCaption::GameComplete, "¡Has completado todas las criptas! El juego ha terminado: gracias por jugar.",
      "You have completed every crypt! The game is over: thank you for playing."},
+    {HubCaption::ExportSave, "Descargar partida", "Download save"},
+    {HubCaption::ImportSave, "Cargar partida", "Load a save"},
+    {HubCaption::SaveImported, "Partida cargada", "Save loaded"},
+    {HubCaption::SaveNotImported, "Ese archivo no es una partida; nada ha cambiado",
+     "That file is not a save; nothing changed"},
 };
 
 } // namespace

@@ -64,6 +64,10 @@ enum class HubCaption {
     Cast,
     TapToClose,
     GameComplete,
+    ExportSave,
+    ImportSave,
+    SaveImported,
+    SaveNotImported,
 };
 
 class HubCaptions {

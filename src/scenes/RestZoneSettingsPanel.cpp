@@ -10,6 +10,7 @@
 #include "scenes/RestZoneDeviceSettings.h"
 #include "scenes/RestZoneLanguageLook.h"
 #include "scenes/RestZoneParts.h"
+#include "scenes/RestZoneSaveTransfer.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
 #include "texts/btnClickSound.h"
@@ -156,9 +157,11 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
     MenuButton(scene, panel.gameObject(), "BtnAbout", UiPlace::In(290.0f, 284.0f, 240.0f, 56.0f),
                Dictionary::SettingsAboutLabel, ButtonColor)
         .onClick.AddListener([&menu] { menu.ToggleAboutPanel(); });
-    MenuButton(scene, panel.gameObject(), "BtnExit", UiPlace::In(30.0f, 364.0f, 500.0f, 60.0f),
-               Dictionary::SettingsExitGameLabel, DangerColor)
-        .onClick.AddListener([&menu] { menu.ExitGame(); });
+    engine::Button& exit =
+        MenuButton(scene, panel.gameObject(), "BtnExit", UiPlace::In(30.0f, 364.0f, 500.0f, 60.0f),
+                   Dictionary::SettingsExitGameLabel, DangerColor);
+    exit.onClick.AddListener([&menu] { menu.ExitGame(); });
+    BuildRestZoneSaveTransfer(scene, panel.gameObject(), exit.gameObject());
     engine::Button& close =
         MenuButton(scene, panel.gameObject(), "BtnCloseSettings", UiPlace::In(30.0f, 448.0f, 500.0f, 60.0f),
                    Dictionary::OthersCloseLabel, ButtonColor);

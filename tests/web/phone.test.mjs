@@ -1,10 +1,17 @@
 // The browser build played as on a phone: taps on the hub, a run started by taps, two sticks and a cast
 // button held by three fingers at once, a reload that keeps the progress, and a clean console.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { box, distance, Game, launch, sleep } from './phone.mjs';
 
 const url = process.env.SPELLCRYPT_URL || 'http://127.0.0.1:8000/';
+// The desktop save tool reads what the page hands out and writes what it is given.
+const saveTool = process.env.SPELLCRYPT_SAVE_TOOL;
+const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'spellcrypt-web-'));
 let browser;
 let game;
 
@@ -15,7 +22,17 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
+  fs.rmSync(downloads, { recursive: true, force: true });
 });
+
+function checkSave(file) {
+  return execFileSync(saveTool, ['check', file], { encoding: 'utf8' });
+}
+
+async function chooseFile(button, file) {
+  const [chooser] = await Promise.all([game.page.waitForFileChooser({ timeout: 10000 }), game.tap(button)]);
+  await chooser.accept([file]);
+}
 
 // Not blank, and each widget drawn where the game put it: its box differs from the room around it.
 async function assertInterfaceAt(names) {
@@ -131,6 +148,39 @@ test('a reload keeps the progress', async () => {
   assert.ok(after.exp >= 0 && after.level >= before.level, 'experience kept');
   assert.equal((await game.where('ControlsHint')).visible, false, 'no first-start hint on a known player');
   await assertInterfaceAt(['BtnShop', 'BtnSettings']);
+});
+
+test('the settings menu downloads the save, and the save reader reads it', async () => {
+  const cdp = await game.page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await game.tap('BtnSettings');
+  await game.tap('BtnExportSave');
+  const file = path.join(downloads, 'player.pj');
+  await game.waitFor(async () => fs.existsSync(file) && fs.statSync(file).size > 0, 'the download', 10);
+  assert.match(checkSave(file), /a player record at level 1/);
+  const record = JSON.parse(execFileSync(saveTool, ['dump', file], { encoding: 'utf8' }));
+  assert.equal(record.SelectedLanguage, 'English', 'the download is the current record');
+});
+
+test('a save loaded from a file replaces the record; a file that is no save changes nothing', async () => {
+  const notSave = path.join(downloads, 'notes.pj');
+  fs.writeFileSync(notSave, 'these are not the bytes of a save');
+  await chooseFile('BtnImportSave', notSave);
+  await game.waitFor(async () => (await game.where('SaveTransferNote')).visible &&
+    (await game.state()).level === 1, 'the refusal', 10);
+  const record = JSON.parse(execFileSync(saveTool, ['dump', path.join(downloads, 'player.pj')], { encoding: 'utf8' }));
+  record.Level = 12;
+  const json = path.join(downloads, 'record.json');
+  const other = path.join(downloads, 'other.pj');
+  fs.writeFileSync(json, JSON.stringify(record));
+  execFileSync(saveTool, ['load-json', json, other]);
+  assert.match(checkSave(other), /level 12/);
+  await chooseFile('BtnImportSave', other);
+  await game.waitFor(async () => (await game.state()).level === 12, 'the loaded record', 10);
+  const stored = await game.persisted();
+  await game.waitFor(async () => (await game.persisted()) > stored, 'the loaded save to reach IndexedDB', 10);
+  await game.reload();
+  assert.equal((await game.state()).level, 12, 'the loaded save survives a reload');
 });
 
 test('the console has no error', () => {

@@ -36,6 +36,8 @@ public:
     double Seconds() const override;
     std::string DataDirectory(std::string& error) override;
     void Vibrate(float seconds, float strength) override;
+    // The data folder is the player's own: no transfer.
+    bool MovesFiles() const override { return false; }
     bool ExportFile(const std::string&, const std::string&) override { return false; }
     bool ImportFile(std::function<void(std::vector<std::uint8_t>)>) override { return false; }
 

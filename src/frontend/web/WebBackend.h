@@ -42,6 +42,7 @@ public:
     double Seconds() const override;
     std::string DataDirectory(std::string& error) override;
     void Vibrate(float seconds, float strength) override;
+    bool MovesFiles() const override { return true; }
     bool ExportFile(const std::string& path, const std::string& suggestedName) override;
     bool ImportFile(std::function<void(std::vector<std::uint8_t>)> done) override;
 
