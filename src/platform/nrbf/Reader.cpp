@@ -435,7 +435,9 @@ private:
     // its ClassInfo. Equal bytes mean an equal description: a library id names one library per stream.
     const ClassInfo* RepeatedDescription(bool withLibrary) {
         for (const Description& known : descriptions_) {
+            // The first byte holds the class name's length, which tells most descriptions apart.
             if (known.withLibrary == withLibrary && known.length <= Left() &&
+                bytes_[known.offset] == bytes_[pos_] &&
                 std::memcmp(bytes_.data() + known.offset, bytes_.data() + pos_, known.length) == 0) {
                 pos_ += known.length;
                 return known.info;
