@@ -71,7 +71,8 @@ bool WebBackend::Open(const WindowSettings& settings, std::string& error) {
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_TRUE;
-    attributes.antialias = EM_TRUE;
+    // As the desktop window: no multisampling, which a software WebGL pays for on every pixel.
+    attributes.antialias = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     context_ = emscripten_webgl_create_context(Canvas, &attributes);
     if (context_ <= 0) {
