@@ -109,12 +109,14 @@ export class Game {
       type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })) });
   }
 
-  async tap(name) {
+  async tap(name, { switch: isSwitch = false } = {}) {
     this.step = 'tap ' + name;
-    await this.waitVisible(name);
-    // Buttons take taps once their panel has opened; stations in the room have no such state.
-    const at = await this.waitFor(async () => { const now = await this.where(name); return (now.interactable || !now.w) && now; },
-      name + ' to take taps');
+    const shown = await this.waitVisible(name);
+    // Buttons take taps once their panel has opened; stations in the room and switches have no such state.
+    const at = isSwitch ? shown : await this.waitFor(async () => {
+      const now = await this.where(name);
+      return (now.interactable || !now.w) && now;
+    }, name + ' to take taps');
     await this.fingers('touchStart', [{ id: 1, x: at.x, y: at.y }]);
     await sleep(60);
     await this.fingers('touchEnd', []);

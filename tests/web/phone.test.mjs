@@ -78,6 +78,10 @@ test('a setting chosen by taps is saved to the browser storage', async () => {
   await game.waitVisible('SettingsPanel');
   await game.tap('BtnEnglish');
   await game.waitFor(async () => (await game.state()).language === 1, 'English to be chosen', 5);
+  // A device setting too: its file lives beside the save.
+  assert.equal((await game.state()).vibration, true);
+  await game.tap('Vibration', { switch: true });
+  await game.waitFor(async () => (await game.state()).vibration === false, 'vibration to be off', 5);
   await game.waitFor(async () => (await game.persisted()) > stored, 'the save to reach IndexedDB', 10);
   await game.tap('BtnCloseSettings');
 });
@@ -145,6 +149,7 @@ test('a reload keeps the progress', async () => {
   const after = await game.state();
   assert.equal(after.scene, 'RestZone');
   assert.equal(after.language, 1, 'English is still chosen');
+  assert.equal(after.vibration, false, 'vibration is still off');
   assert.ok(after.exp >= 0 && after.level >= before.level, 'experience kept');
   assert.equal((await game.where('ControlsHint')).visible, false, 'no first-start hint on a known player');
   await assertInterfaceAt(['BtnShop', 'BtnSettings']);

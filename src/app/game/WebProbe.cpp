@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Haptics.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -74,7 +75,7 @@ std::string State(const engine::Scene& scene) {
             << ",\"mana\":" << player->CurrentMana << ",\"exp\":" << player->CurrentExp
             << ",\"level\":" << player->Level;
     }
-    out << '}';
+    out << ",\"vibration\":" << (engine::Haptics::Enabled() ? "true" : "false") << '}';
     return out.str();
 }
 
