@@ -22,4 +22,8 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
                             : std::vector<Collider*>{};
 }
 
+bool Physics::Overlaps(const Collider& collider, const glm::vec3& center, float radius) {
+    return PhysicsWorld::Overlaps(collider, center, radius);
+}
+
 } // namespace engine

@@ -23,6 +23,8 @@ public:
                         bool includeTriggers = true);
     static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                                 bool includeTriggers = true);
+    // Whether this one collider, as it is now, would be among OverlapSphere's finds (triggers included).
+    static bool Overlaps(const Collider& collider, const glm::vec3& center, float radius);
 };
 
 } // namespace engine

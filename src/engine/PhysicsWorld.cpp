@@ -58,6 +58,21 @@ bool SphereHitsRay(const Ray& ray, const ColliderShape& shape, float maxDistance
     return glm::dot(shape.center - nearest, shape.center - nearest) <= r * r;
 }
 
+ColliderShape SphereProbe(const glm::vec3& center, float radius) {
+    ColliderShape probe;
+    probe.kind = ColliderShape::Kind::Sphere;
+    probe.center = probe.segmentA = probe.segmentB = center;
+    probe.radius = probe.boundingRadius = radius;
+    probe.boundsMin = center - glm::vec3(radius);
+    probe.boundsMax = center + glm::vec3(radius);
+    return probe;
+}
+
+// The boxes first, as the contact phase does: most volumes are nowhere near.
+bool ProbeMeets(const ColliderShape& probe, const ColliderShape& shape) {
+    return probe.BoundsOverlap(shape) && Geometry::Overlap(probe, shape);
+}
+
 } // namespace
 
 bool PhysicsWorld::Participates(const Collider& collider) {
@@ -278,24 +293,21 @@ bool PhysicsWorld::Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit, 
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Scene& scene, const glm::vec3& center, float radius,
                                                    bool includeTriggers) {
-    ColliderShape probe;
-    probe.kind = ColliderShape::Kind::Sphere;
-    probe.center = probe.segmentA = probe.segmentB = center;
-    probe.radius = probe.boundingRadius = radius;
-    probe.boundsMin = center - glm::vec3(radius);
-    probe.boundsMax = center + glm::vec3(radius);
+    const ColliderShape probe = SphereProbe(center, radius);
     std::vector<Collider*> found;
     for (Collider* collider : scene.Colliders()) {
         if (!Participates(*collider) || (!includeTriggers && collider->isTrigger)) {
             continue;
         }
-        // The boxes first, as the contact phase does: most volumes are nowhere near.
-        const ColliderShape& shape = collider->WorldShape();
-        if (probe.BoundsOverlap(shape) && Geometry::Overlap(probe, shape)) {
+        if (ProbeMeets(probe, collider->WorldShape())) {
             found.push_back(collider);
         }
     }
     return found;
+}
+
+bool PhysicsWorld::Overlaps(const Collider& collider, const glm::vec3& center, float radius) {
+    return Participates(collider) && ProbeMeets(SphereProbe(center, radius), collider.WorldShape());
 }
 
 } // namespace engine

@@ -32,6 +32,7 @@ public:
                         bool includeTriggers);
     static std::vector<Collider*> OverlapSphere(const Scene& scene, const glm::vec3& center, float radius,
                                                 bool includeTriggers);
+    static bool Overlaps(const Collider& collider, const glm::vec3& center, float radius);
     // Colliders that take part: enabled, on an active object.
     static bool Participates(const Collider& collider);
 

@@ -38,11 +38,17 @@ private:
     Scene* previous_;
 };
 
+std::uint64_t NextSerial() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
 } // namespace
 
 Scene::Scene(std::string name)
     : name_(std::move(name)), timers_(std::make_unique<TimerQueue>()),
-      physics_(std::make_unique<PhysicsWorld>()), input_(std::make_unique<InputDispatcher>()) {}
+      physics_(std::make_unique<PhysicsWorld>()), input_(std::make_unique<InputDispatcher>()),
+      serial_(NextSerial()) {}
 
 Scene::~Scene() {
     DestroyAll();

@@ -101,6 +101,8 @@ public:
     float DeltaTime() const { return deltaTime_; }
     double Elapsed() const { return elapsed_; }
     std::uint64_t FrameCount() const { return frameCount_; }
+    // A number no other scene of this process had, so that caches kept per scene never outlive theirs.
+    std::uint64_t Serial() const { return serial_; }
     // True while SceneManager's builder or a template fills the scene; creation handlers wait.
     bool Building() const { return buildDepth_ > 0; }
 
@@ -153,6 +155,7 @@ private:
     float deltaTime_ = 0.0f;
     double elapsed_ = 0.0;
     std::uint64_t frameCount_ = 0;
+    std::uint64_t serial_;
     int buildDepth_ = 0;
     bool dirty_ = false;
     bool flushing_ = false;

@@ -3,11 +3,11 @@
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "engine/Physics.h"
 #include "engine/Rigidbody.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "model/GameManager.h"
+#include "run/Crowd.h"
 #include "run/MonsterManager.h"
 
 #include <algorithm>
@@ -31,12 +31,19 @@ glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float m
 // The widest monster body a neighbour can have, for the search around a walker.
 constexpr float WidestNeighbour = 0.8f;
 
+// One filing a frame serves every walker of the scene.
+Crowd& Neighbours() {
+    static Crowd crowd;
+    return crowd;
+}
+
 } // namespace
 
 glm::vec3 Walk::Separation(const glm::vec3& at, float most) const {
     const float reach = manager->bodyRadius + WidestNeighbour + manager->crowdSpacing;
     glm::vec3 push{0.0f};
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(at, reach, false)) {
+    const float within = manager->bodyRadius + manager->crowdSpacing;
+    for (engine::Collider* collider : Neighbours().Near(manager->scene(), at, reach, within)) {
         engine::GameObject& other = collider->gameObject();
         if (&other == &manager->gameObject() || !other.CompareTag("Monster")) {
             continue;
