@@ -38,7 +38,10 @@ bool Crowd::CellOf(float coordinate, std::int32_t& cell) {
 }
 
 std::uint64_t Crowd::Key(std::int32_t x, std::int32_t z) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
+    // Offset so that keys sort as the cells do, negative ones first.
+    const auto column = static_cast<std::uint64_t>(static_cast<std::int64_t>(x) + 0x80000000LL);
+    const auto row = static_cast<std::uint64_t>(static_cast<std::int64_t>(z) + 0x80000000LL);
+    return column << 32 | row;
 }
 
 void Crowd::File(const engine::Scene& scene) {
@@ -62,7 +65,7 @@ void Crowd::File(const engine::Scene& scene) {
         std::int32_t x = 0;
         std::int32_t z = 0;
         if (CellOf(at.x, x) && CellOf(at.z, z)) {
-            filed_.push_back({Key(x, z), index, at.x, at.z});
+            filed_.push_back({Key(x, z), index, at.x, at.z, monster->bodyRadius});
         } else {
             strays_.push_back(index);
         }
@@ -70,7 +73,8 @@ void Crowd::File(const engine::Scene& scene) {
     std::sort(filed_.begin(), filed_.end());
 }
 
-void Crowd::Gather(const glm::vec3& at, float span) {
+void Crowd::Gather(const glm::vec3& at, float within) {
+    const float span = within + widest_ + Slack;
     candidates_.clear();
     std::int32_t x0 = 0;
     std::int32_t x1 = 0;
@@ -85,16 +89,17 @@ void Crowd::Gather(const glm::vec3& at, float span) {
         }
         return;
     }
+    // Cells of one column follow each other in the filing, so each column is one run.
     for (std::int32_t x = x0; x <= x1; ++x) {
-        for (std::int32_t z = z0; z <= z1; ++z) {
-            const Filed first{Key(x, z), 0, 0.0f, 0.0f};
-            for (auto it = std::lower_bound(filed_.begin(), filed_.end(), first);
-                 it != filed_.end() && it->cell == first.cell; ++it) {
-                const float dx = at.x - it->x;
-                const float dz = at.z - it->z;
-                if (dx * dx + dz * dz < span * span) {
-                    candidates_.push_back(it->member);
-                }
+        const std::uint64_t last = Key(x, z1);
+        const Filed first{Key(x, z0), 0, 0.0f, 0.0f, 0.0f};
+        for (auto it = std::lower_bound(filed_.begin(), filed_.end(), first);
+             it != filed_.end() && it->cell <= last; ++it) {
+            const float dx = at.x - it->x;
+            const float dz = at.z - it->z;
+            const float most = within + it->body + Slack;
+            if (dx * dx + dz * dz < most * most) {
+                candidates_.push_back(it->member);
             }
         }
     }
@@ -108,7 +113,7 @@ const std::vector<engine::Collider*>& Crowd::Near(const engine::Scene& scene, co
     if (!Current(scene)) {
         File(scene);
     }
-    Gather(at, within + widest_ + Slack);
+    Gather(at, within);
     found_.clear();
     for (const std::uint32_t index : candidates_) {
         engine::Collider* body = members_[index];

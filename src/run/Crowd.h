@@ -17,7 +17,7 @@ class Scene;
 class Crowd {
 public:
     // The same finds as a sphere overlap without triggers, in the scene's order, kept to the monsters that
-    // stand less than `within` plus the widest monster body away on the ground. Valid until the next call.
+    // stand less than `within` plus their own body's radius away on the ground. Valid until the next call.
     const std::vector<engine::Collider*>& Near(const engine::Scene& scene, const glm::vec3& at, float radius,
                                                float within);
 
@@ -26,6 +26,7 @@ private:
         std::uint64_t cell;
         std::uint32_t member;
         float x, z;
+        float body;
         bool operator<(const Filed& other) const {
             return cell != other.cell ? cell < other.cell : member < other.member;
         }
@@ -36,7 +37,7 @@ private:
     // The cell under a ground coordinate; false when it is too far out (or not a number) to file.
     static bool CellOf(float coordinate, std::int32_t& cell);
     static std::uint64_t Key(std::int32_t x, std::int32_t z);
-    void Gather(const glm::vec3& at, float span);
+    void Gather(const glm::vec3& at, float within);
 
     std::uint64_t serial_ = 0;
     std::uint64_t frame_ = 0;
