@@ -98,11 +98,13 @@ void CryptFight(benchmark::State& state) {
     frontend::GameLoop& loop = Loop();
     EnterFullCrypt(loop);
     std::vector<double> frames;
+    double overlayPixels = 0.0;
     for (auto _ : state) {
         KeepFighting();
         const auto start = std::chrono::steady_clock::now();
         loop.Frame(1.0f / 60.0f);
         loop.GetBackend().Gl().Finish();
+        overlayPixels += loop.GetRenderer().OverlayPixels();
         frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -119,6 +121,9 @@ void CryptFight(benchmark::State& state) {
     state.counters["monsters"] = GameManager::MonstersInScene;
     state.counters["scale"] = loop.GetRenderer().SceneScale(loop.GetBackend().DrawableSize());
     state.counters["peak_MB"] = PeakMegabytes();
+    // The interface's shader work per frame, which timing on a busy machine hides.
+    state.counters["overlay_Mpx"] =
+        overlayPixels / 1e6 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 BENCHMARK(CryptFight)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 

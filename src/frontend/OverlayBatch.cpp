@@ -3,10 +3,29 @@
 #include "frontend/Shaders.h"
 #include "frontend/TextureAtlas.h"
 
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
 namespace frontend {
+
+namespace {
+// Sides of the polygon a disc or ring is drawn on.
+constexpr int RoundSides = 32;
+// How far past a cut edge the shader's soft rim can still show, in pixels (it fades over half a pixel).
+constexpr float Rim = 1.0f;
+constexpr float Pi = 3.14159265f;
+
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+double Area(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
+    const glm::vec2 u = b - a;
+    const glm::vec2 v = c - a;
+    return static_cast<double>(std::abs(u.x * v.y - u.y * v.x)) * 0.5;
+}
+} // namespace
 
 OverlayBatch::OverlayBatch(const GlFunctions& gl, TextureAtlas& atlas, bool es)
     : gl_(gl), atlas_(atlas), program_(gl) {
@@ -42,14 +61,16 @@ void OverlayBatch::Begin(const glm::ivec2& screenSize) {
     screen_ = glm::max(screenSize, glm::ivec2(1));
     vertices_.clear();
     drawCalls_ = 0;
+    covered_ = 0.0;
 }
 
 void OverlayBatch::Quad(const glm::vec2 corners[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
                         const glm::vec4& color, const glm::vec2& halfSize, OverlayShape shape) {
     std::uint8_t rgba[4];
     for (int i = 0; i < 4; ++i) {
-        rgba[i] = static_cast<std::uint8_t>(glm::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+        rgba[i] = Channel(color[i]);
     }
+    covered_ += Area(corners[0], corners[1], corners[2]) + Area(corners[0], corners[2], corners[3]);
     const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
     const glm::vec2 locals[4] = {-halfSize, {halfSize.x, -halfSize.y}, halfSize, {-halfSize.x, halfSize.y}};
     const glm::vec4 cut{halfSize, std::min(shape.radius, std::min(halfSize.x, halfSize.y)), shape.border};
@@ -69,12 +90,84 @@ void OverlayBatch::Rect(const glm::vec2& min, const glm::vec2& size, const glm::
     if (shape.border > 0.0f && shape.radius <= 0.0f) {
         shape.radius = 0.01f; // a border needs the distance cut
     }
+    if (shape.border > 0.0f) {
+        Frame(min, size, color, shape);
+        return;
+    }
     const AtlasRegion& white = atlas_.White();
     Quad(corners, white.uvMin, white.uvMax, color, size * 0.5f, shape);
 }
 
 void OverlayBatch::Circle(const glm::vec2& center, float radius, const glm::vec4& color, float border) {
-    Rect(center - glm::vec2(radius), glm::vec2(radius * 2.0f), color, {radius, border});
+    if (color.a <= 0.0f || radius <= 0.0f) {
+        return;
+    }
+    Round(center, radius, color, border);
+}
+
+OverlayBatch::Cut OverlayBatch::MakeCut(const glm::vec2& center, const glm::vec4& color,
+                                        const glm::vec4& shape) const {
+    const AtlasRegion& white = atlas_.White();
+    return {center,
+            (white.uvMin + white.uvMax) * 0.5f,
+            {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)},
+            shape};
+}
+
+void OverlayBatch::Triangle(const Cut& cut, const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
+    for (const glm::vec2& at : {a, b, c}) {
+        vertices_.push_back({at,
+                             cut.uv,
+                             {cut.color[0], cut.color[1], cut.color[2], cut.color[3]},
+                             at - cut.center,
+                             cut.shape});
+    }
+    covered_ += Area(a, b, c);
+}
+
+void OverlayBatch::Band(const Cut& cut, const glm::vec2& min, const glm::vec2& max) {
+    Triangle(cut, min, {max.x, min.y}, max);
+    Triangle(cut, min, max, {min.x, max.y});
+}
+
+void OverlayBatch::Frame(const glm::vec2& min, const glm::vec2& size, const glm::vec4& color,
+                         OverlayShape shape) {
+    const glm::vec2 half = size * 0.5f;
+    const float radius = std::min(shape.radius, std::min(half.x, half.y));
+    // Inside a strip this thick from every side the shader cuts everything away: past the corners'
+    // rounding, the distance to the nearest side is at least the thickness.
+    const float thickness = std::max(radius, shape.border + Rim);
+    const glm::vec2 max = min + size;
+    if (thickness * 2.0f >= std::min(size.x, size.y)) {
+        const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+        const AtlasRegion& white = atlas_.White();
+        Quad(corners, white.uvMin, white.uvMax, color, half, shape);
+        return;
+    }
+    const Cut cut = MakeCut(min + half, color, {half, radius, shape.border});
+    Band(cut, min, {max.x, min.y + thickness});
+    Band(cut, {min.x, max.y - thickness}, max);
+    Band(cut, {min.x, min.y + thickness}, {min.x + thickness, max.y - thickness});
+    Band(cut, {max.x - thickness, min.y + thickness}, {max.x, max.y - thickness});
+}
+
+void OverlayBatch::Round(const glm::vec2& center, float radius, const glm::vec4& color, float border) {
+    const Cut cut = MakeCut(center, color, {radius, radius, radius, border});
+    // The polygon's sides lie a rim outside the circle; a ring's hole a rim inside its inner edge.
+    const float outer = (radius + Rim) / std::cos(Pi / RoundSides);
+    const float inner = border > 0.0f ? radius - border - Rim : 0.0f;
+    for (int side = 0; side < RoundSides; ++side) {
+        const float from = 2.0f * Pi * static_cast<float>(side) / RoundSides;
+        const float to = 2.0f * Pi * static_cast<float>(side + 1) / RoundSides;
+        const glm::vec2 a{std::cos(from), std::sin(from)};
+        const glm::vec2 b{std::cos(to), std::sin(to)};
+        if (inner > 0.0f) {
+            Triangle(cut, center + a * inner, center + a * outer, center + b * outer);
+            Triangle(cut, center + a * inner, center + b * outer, center + b * inner);
+        } else {
+            Triangle(cut, center, center + a * outer, center + b * outer);
+        }
+    }
 }
 
 void OverlayBatch::Image(const glm::vec2& min, const glm::vec2& size, const AtlasRegion& region,

@@ -5,6 +5,7 @@
 #include "frontend/OverlayShape.h"
 #include "frontend/ShaderProgram.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     void Flush();
     void End();
     std::size_t DrawCalls() const { return drawCalls_; }
+    // Window pixels the quads and shapes cover since Begin: the shader's work, overlaps counted.
+    double CoveredPixels() const { return covered_; }
 
 private:
     struct Vertex {
@@ -42,8 +45,22 @@ private:
         glm::vec2 local;
         glm::vec4 shape;
     };
+    // A plain-coloured shape cut by distance from `center`, drawn over only the triangles given.
+    struct Cut {
+        glm::vec2 center;
+        glm::vec2 uv;
+        std::uint8_t color[4];
+        glm::vec4 shape;
+    };
     void Quad(const glm::vec2 corners[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
               const glm::vec4& color, const glm::vec2& halfSize, OverlayShape shape);
+    Cut MakeCut(const glm::vec2& center, const glm::vec4& color, const glm::vec4& shape) const;
+    void Triangle(const Cut& cut, const glm::vec2& a, const glm::vec2& b, const glm::vec2& c);
+    void Band(const Cut& cut, const glm::vec2& min, const glm::vec2& max);
+    // A bordered rect as four strips along its sides; its middle would be cut away anyway.
+    void Frame(const glm::vec2& min, const glm::vec2& size, const glm::vec4& color, OverlayShape shape);
+    // A disc or ring as a polygon just outside the circle (and inside the hole), not the square around it.
+    void Round(const glm::vec2& center, float radius, const glm::vec4& color, float border);
 
     const GlFunctions& gl_;
     TextureAtlas& atlas_;
@@ -54,6 +71,7 @@ private:
     std::vector<Vertex> vertices_;
     glm::ivec2 screen_{1};
     std::size_t drawCalls_ = 0;
+    double covered_ = 0.0;
 };
 
 } // namespace frontend

@@ -41,6 +41,7 @@ public:
     float SceneScale(const glm::ivec2& viewport) const;
     void SetSceneScale(float scale) { sceneScale_ = scale; }
     std::size_t OverlayDrawCalls() const { return batch_.DrawCalls(); }
+    double OverlayPixels() const { return batch_.CoveredPixels(); }
 
 private:
     const GlFunctions& gl_;
