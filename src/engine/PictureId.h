@@ -35,6 +35,7 @@ enum class PictureId {
     Sound,
     // A thumb on an on-screen stick, with the ways it pushes.
     Stick,
+    Pause,
 };
 
 } // namespace engine

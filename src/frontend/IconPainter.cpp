@@ -263,6 +263,12 @@ void Minus(IconCanvas& c) {
     c.Line({0.22f, 0.5f}, {0.78f, 0.5f}, 0.14f, {0.95f, 0.95f, 0.95f, 1.0f});
 }
 
+void Pause(IconCanvas& c) {
+    for (const float left : {0.27f, 0.57f}) {
+        c.Box({left, 0.24f}, {left + 0.16f, 0.76f}, 0.05f, {0.95f, 0.95f, 0.95f, 1.0f});
+    }
+}
+
 void Sound(IconCanvas& c) {
     const vec4 white{0.95f, 0.95f, 0.95f, 1.0f};
     c.Polygon(
@@ -338,6 +344,7 @@ const std::vector<std::pair<PictureId, Painter>>& Pictures() {
         {PictureId::Minus, Minus},
         {PictureId::Sound, Sound},
         {PictureId::Stick, Stick},
+        {PictureId::Pause, Pause},
     };
     return pictures;
 }

@@ -67,10 +67,10 @@ void BuildGameZonePauseMenu(GameZoneParts& parts) {
     engine::GameObject& ui = *parts.ui;
     auto& pause = ui.AddComponent<GameZonePause>();
     auto& common = *ui.GetComponent<CommonUI>();
-    engine::Button& button = UiBuilder::TextButton(
+    engine::Button& button = UiBuilder::MakeButton(
         scene, &ui, "BtnPause", UiPlace::Canvas(1280.0f - SafeX - 216.0f, SafeY, 64.0f, 64.0f, {1.0f, 0.0f}),
-        PauseButtonColor, "II", 34.0f);
-    button.onClick.AddListener([&pause] { pause.Pause(); });
+        "", IconTint, [&pause] { pause.Pause(); });
+    button.gameObject().GetComponent<engine::Image>()->picture = engine::PictureId::Pause;
     button.gameObject().AddComponent<btnClickSound>();
     // The back and exit buttons ask first; a yes does what they did.
     parts.backButton->onClick.RemoveAllListeners();

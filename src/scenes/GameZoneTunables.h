@@ -223,7 +223,6 @@ inline constexpr glm::vec4 ClockColor{0.85f, 0.7f, 0.2f, 1.0f};
 inline constexpr glm::vec4 ExpColor{0.55f, 0.3f, 0.8f, 1.0f};
 // Pictured buttons are drawn near their own colours.
 inline constexpr glm::vec4 IconTint{1.0f, 1.0f, 1.0f, 0.95f};
-inline constexpr glm::vec4 PauseButtonColor{0.2f, 0.24f, 0.34f, 0.9f};
 inline constexpr glm::vec4 NoticeColor{1.0f, 0.3f, 0.3f, 1.0f};
 inline constexpr float NoticeSeconds = 1.5f;
 inline constexpr float TransitionSeconds = 1.0f;

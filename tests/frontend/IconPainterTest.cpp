@@ -21,7 +21,7 @@ using engine::PictureId;
 
 // Every id after None, in the enumeration's order; the last one closes the range.
 constexpr int FirstPicture = static_cast<int>(PictureId::HealthPotion);
-constexpr int LastPicture = static_cast<int>(PictureId::Stick);
+constexpr int LastPicture = static_cast<int>(PictureId::Pause);
 
 TEST(IconPainter, EveryPictureIdHasAShapeOfItsOwn) {
     std::vector<std::vector<std::uint8_t>> seen;
