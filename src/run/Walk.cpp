@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <string>
 
 using Assets::Scriptts::Models::GameManager;
 
@@ -42,10 +43,12 @@ Crowd& Neighbours() {
 glm::vec3 Walk::Separation(const glm::vec3& at, float most) const {
     const float reach = manager->bodyRadius + WidestNeighbour + manager->crowdSpacing;
     glm::vec3 push{0.0f};
+    // Made once: a neighbour's tag is compared for every look.
+    static const std::string monsterTag = "Monster";
     const float within = manager->bodyRadius + manager->crowdSpacing;
     for (engine::Collider* collider : Neighbours().Near(manager->scene(), at, reach, within)) {
         engine::GameObject& other = collider->gameObject();
-        if (&other == &manager->gameObject() || !other.CompareTag("Monster")) {
+        if (&other == &manager->gameObject() || !other.CompareTag(monsterTag)) {
             continue;
         }
         const auto* neighbour = other.GetComponent<MonsterManager>();
