@@ -112,14 +112,16 @@ void CryptFight(benchmark::State& state) {
     const auto at = [&frames](double share) {
         return frames.empty()
                    ? 0.0
-                   : frames[std::min(frames.size() - 1, static_cast<std::size_t>(share * frames.size()))];
+                   : frames[std::min(frames.size() - 1,
+                                     static_cast<std::size_t>(share * static_cast<double>(frames.size())))];
     };
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["monsters"] = GameManager::MonstersInScene;
-    state.counters["scale"] = loop.GetRenderer().SceneScale(loop.GetBackend().DrawableSize());
+    state.counters["scale"] =
+        static_cast<double>(loop.GetRenderer().SceneScale(loop.GetBackend().DrawableSize()));
     state.counters["peak_MB"] = PeakMegabytes();
     // The interface's shader work per frame, which timing on a busy machine hides.
     state.counters["overlay_Mpx"] =

@@ -35,7 +35,16 @@ private:
     };
     template <typename T> struct List : AnyList {
         std::vector<T*> items;
-        void Remove(Component& component) override { std::erase(items, static_cast<T*>(&component)); }
+        // The same components as components: removal needs no cast to T, which clang instantiates with
+        // the vtable even where T is only declared.
+        std::vector<Component*> bases;
+        void Remove(Component& component) override {
+            const auto at = std::find(bases.begin(), bases.end(), &component);
+            if (at != bases.end()) {
+                items.erase(items.begin() + (at - bases.begin()));
+                bases.erase(at);
+            }
+        }
     };
 
     std::vector<std::unique_ptr<AnyList>> lists_;
@@ -52,6 +61,7 @@ template <typename T> std::uint64_t SceneLists::Add(T& component) {
     auto& list = static_cast<List<T>&>(*lists_[kind]);
     list.items.push_back(&component);
     Component& base = component;
+    list.bases.push_back(&base);
     if (base.joinedCount_ < base.joined_.size()) {
         base.joined_[base.joinedCount_++] = kind;
     }

@@ -15,7 +15,7 @@ namespace {
 // nothing of it.
 class Beacon : public Component {
 public:
-    explicit Beacon(int number) : number(number) {}
+    explicit Beacon(int _number) : number(_number) {}
     int number;
 
 private:

@@ -271,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreens,
                                            Screen{"800x600", 800, 600, Culture::English},
                                            Screen{"500x900", 500, 900, Culture::Spanish},
                                            Screen{"500x900", 500, 900, Culture::English}),
-                         [](const auto& info) {
-                             std::string name = ShotName(info.param);
+                         [](const auto& test) {
+                             std::string name = ShotName(test.param);
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name.insert(0, 1, 'w');
                          });

@@ -36,7 +36,7 @@ class GameCompleteNotice : public HubFixture, public ::testing::WithParamInterfa
 TEST_P(GameCompleteNotice, StandsOnTheMapOnceNothingIsLeftToOpen) {
     const EndCase& c = GetParam();
     EnterHub([&c](Assets::Scriptts::Models::Player& p) {
-        for (int id = 0; id < 7; ++id) {
+        for (std::size_t id = 0; id < 7; ++id) {
             p.ZonesStatus.Set(static_cast<ZoneTypes>(id), c.levels[id]);
         }
     });
@@ -45,7 +45,7 @@ TEST_P(GameCompleteNotice, StandsOnTheMapOnceNothingIsLeftToOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameCompleteNotice, ::testing::ValuesIn(EndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class GameCompleteLanguage : public HubFixture {};
 

@@ -277,7 +277,7 @@ void WebBackend::PersistWhenChanged() {
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder, failure)) {
         const auto written = entry.last_write_time(failure);
         stamp ^= static_cast<std::int64_t>(written.time_since_epoch().count()) +
-                 entry.file_size(failure) * 31 +
+                 static_cast<std::int64_t>(entry.file_size(failure)) * 31 +
                  static_cast<std::int64_t>(std::hash<std::string>{}(entry.path().filename().string()));
     }
     if (stamp != savedStamp_) {
