@@ -48,7 +48,7 @@ std::vector<char32_t> StbTextRasteriser::Decode(const std::string& text) {
             ++i;
             continue;
         }
-        char32_t codepoint = length == 1 ? lead : lead & (0x7F >> length);
+        char32_t codepoint = length == 1 ? char32_t{lead} : static_cast<char32_t>(lead & (0x7F >> length));
         bool valid = true;
         for (int k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
