@@ -13,4 +13,4 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 cd tests/web
-SPELLCRYPT_URL="http://127.0.0.1:$port/" SPELLCRYPT_SAVE_TOOL="$PWD/../../build/src/app/save/spellcrypt-save" node --test --test-concurrency=1 --test-reporter=spec phone.test.mjs
+SPELLCRYPT_URL="http://127.0.0.1:$port/" SPELLCRYPT_SAVE_TOOL="$PWD/../../build/src/app/save/spellcrypt-save" node --test --test-concurrency=1 phone.test.mjs
