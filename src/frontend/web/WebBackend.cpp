@@ -3,6 +3,7 @@
 #include "frontend/StbTextRasteriser.h"
 #include "frontend/web/OpenAlAudioOutput.h"
 #include "frontend/web/WebGl.h"
+#include "platform/InputDevice.h"
 
 #include <cmath>
 #include <cstring>
@@ -65,6 +66,10 @@ WebBackend::~WebBackend() {
 }
 
 bool WebBackend::Open(const WindowSettings& settings, std::string& error) {
+    // A phone's first hint is for fingers, before the first touch has said so.
+    if (EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0) {
+        platform::InputDevices::Use(platform::InputDevice::Touch);
+    }
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
