@@ -1,4 +1,4 @@
-#include "SimTool.h"
+#include "SimRun.h"
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
 #include "scenes/TalentPlan.h"
@@ -9,28 +9,17 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Assets::Scriptts::Models;
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Outcome = SimOutcome;
 
 Outcome Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), "spellcrypt-sim");
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = SimTool::Main(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
+    return RunSim(std::move(args));
 }
 
 nlohmann::json Campaign(const std::string& runs, const std::string& seed, const std::string& plan = "rounded",

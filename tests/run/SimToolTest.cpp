@@ -1,4 +1,4 @@
-#include "SimTool.h"
+#include "SimRun.h"
 
 #include "model/GameManager.h"
 
@@ -7,26 +7,15 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Outcome = SimOutcome;
 
 Outcome Sim(std::vector<std::string> args) {
-    args.insert(args.begin(), "spellcrypt-sim");
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = SimTool::Main(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
+    return RunSim(std::move(args));
 }
 
 TEST(SimTool, RefusesBadInputWithWhatAndWhere) {
