@@ -93,6 +93,8 @@ private:
     // The lists joined, by kind.
     std::array<std::uint32_t, 4> joined_{};
     std::uint8_t joinedCount_ = 0;
+    // Its place in the scene's creation order, which is the update order.
+    std::uint64_t made_ = 0;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;

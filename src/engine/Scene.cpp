@@ -161,8 +161,7 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
-    updaters_.push_back(&component);
-    lateUpdaters_.push_back(&component);
+    component.made_ = ++made_;
     component.Join(lists_);
     pendingAwake_.push_back(&component);
     if (!Building()) {
@@ -253,14 +252,23 @@ void Scene::RunStarts() {
         }
         component->started_ = true;
         component->startQueued_ = false;
+        JoinInOrder(updaters_, *component);
+        JoinInOrder(lateUpdaters_, *component);
         component->Start();
     }
     batch.clear();
 }
 
+void Scene::JoinInOrder(std::vector<Component*>& list, Component& component) {
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), component.made_,
+                         [](std::uint64_t made, const Component* other) { return made < other->made_; });
+    list.insert(at, &component);
+}
+
 void Scene::RunUpdates(bool late) {
     std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
-    // Components made during the loop join the list but have not started, so they wait for the next frame.
+    // Components made during the loop have not started, so they are not in the list before the next frame.
     const std::size_t count = list.size();
     bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {

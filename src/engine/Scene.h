@@ -120,6 +120,7 @@ public:
 private:
     static bool Visible(const Component& component, bool includeInactive);
     void RunStarts();
+    static void JoinInOrder(std::vector<Component*>& list, Component& component);
     void RunUpdates(bool late);
     void RunAnimators();
     void RunRemovals();
@@ -137,7 +138,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;
-    // The components whose Update (LateUpdate) may be overridden, in creation order.
+    // The started components whose Update (LateUpdate) may be overridden, in creation order. A component
+    // joins at its Start, so the many that never start (on inactive objects) cost no frame anything.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> startBatch_;
@@ -155,6 +157,7 @@ private:
     float deltaTime_ = 0.0f;
     double elapsed_ = 0.0;
     std::uint64_t frameCount_ = 0;
+    std::uint64_t made_ = 0;
     std::uint64_t serial_;
     int buildDepth_ = 0;
     bool dirty_ = false;

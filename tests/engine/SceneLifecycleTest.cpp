@@ -372,6 +372,25 @@ TEST_F(LifecycleTest, EachComponentGetsOnlyTheUpdatesItHasInCreationOrder) {
     EXPECT_EQ(*log, expected);
 }
 
+TEST_F(LifecycleTest, AComponentStartedLateUpdatesInItsCreationPlace) {
+    auto log = NewLog();
+    GameObject* sleeper = nullptr;
+    Load("Late start", [&](Scene& s) {
+        s.CreateObject("a").AddComponent<Journal>("a", log);
+        sleeper = &s.CreateObject("sleeper");
+        sleeper->AddComponent<Journal>("sleeper", log);
+        sleeper->SetActive(false);
+        s.CreateObject("c").AddComponent<Journal>("c", log);
+    });
+    Tick(0.1f, 2);
+    sleeper->SetActive(true);
+    Tick();
+    log->clear();
+    Tick();
+    EXPECT_EQ(*log, (std::vector<std::string>{"a.Update", "sleeper.Update", "c.Update", "a.LateUpdate",
+                                              "sleeper.LateUpdate", "c.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesUntilEnabledAgain) {
     auto log = NewLog();
     Journal* journal = nullptr;
