@@ -50,6 +50,39 @@ template <typename Distance> float NearestParameter(Distance distance) {
     return 0.5f * (low + high);
 }
 
+// True when the squared distance from a + ab * t to the unturned box can only grow with t, step for step
+// of the sum as NearestParameter's measure computes it: then each of its steps keeps the lower part, and
+// its answer is known without measuring. Each axis must be still (ab is exactly 0 there) or run away
+// from the box's face while staying beyond it. A body standing on a floor is the common case.
+bool NeverNearer(const ColliderShape& box, const glm::vec3& a, const glm::vec3& ab) {
+    for (int i = 0; i < 3; ++i) {
+        if (ab[i] == 0.0f) {
+            continue;
+        }
+        const float c = box.center[i];
+        const float h = box.halfExtents[i];
+        const float end = a[i] + ab[i];
+        if (!(h >= 0.0f)) {
+            return false;
+        }
+        // Beyond the face for every point of the segment, so the closest coordinate is the face itself.
+        const bool rises =
+            ab[i] > 0.0f && std::min(a[i], end) - c >= h && std::min(a[i], end) - (c + h) >= 0.0f;
+        const bool falls =
+            ab[i] < 0.0f && std::max(a[i], end) - c <= -h && std::max(a[i], end) - (c + -h) <= 0.0f;
+        if (!rises && !falls) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// NearestParameter's answer when the nearer third is always the lower one.
+float LowestParameter() {
+    static const float lowest = NearestParameter([](float) { return 0.0f; });
+    return lowest;
+}
+
 // A box with its inverse rotation worked out once, for the searches that ask for many closest points.
 class BoxFrame {
 public:
@@ -142,6 +175,9 @@ glm::vec3 Geometry::SegmentPointNearestBox(const ColliderShape& box, const glm::
     }
     const glm::vec3 ab = b - a;
     if (Unturned(box) && Modest(a) && Modest(b) && Modest(box.center) && Modest(box.halfExtents)) {
+        if (NeverNearer(box, a, ab)) {
+            return a + ab * LowestParameter();
+        }
         // Floors and walls: the same distances, so the same steps, without turning into the box and back.
         return a + ab * NearestParameter([&](float t) {
                        const glm::vec3 p = a + ab * t;
