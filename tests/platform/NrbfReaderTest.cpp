@@ -72,7 +72,7 @@ TEST(NrbfReader, ADescriptionWithTheSameBytesInAnotherStreamKeepsThatStreamsLibr
     EXPECT_EQ(AsClass(third).Values()[0].primitive.AsInt32(), 9);
 }
 
-TEST(NrbfReader, ObjectsKeepTheirPlaceWhenTheGraphMovesAndGrowLikeAnyOther) {
+TEST(NrbfReader, ObjectsKeepTheirPlaceWhenTheGraphMovesAndArraysGrowLikeAnyOther) {
     NrbfStreamBuilder s;
     s.Header().ObjectArray(1, 2).Ref(2).String(3, "a string longer than the small buffer");
     s.Link(2).Null();
@@ -86,10 +86,10 @@ TEST(NrbfReader, ObjectsKeepTheirPlaceWhenTheGraphMovesAndGrowLikeAnyOther) {
         elements.push_back(Value::Int32(i));
     }
     EXPECT_EQ(elements[1001].primitive.AsInt32(), 999);
-    auto& values = static_cast<ClassObject&>(*link).Values();
-    values.push_back(Value::Ref(*text));
+    const auto values = static_cast<ClassObject&>(*link).Values();
     EXPECT_TRUE(values[0].IsNull());
-    EXPECT_EQ(static_cast<const StringObject&>(*values[1].object).Text(),
+    values[0] = Value::Ref(*text);
+    EXPECT_EQ(static_cast<const StringObject&>(*values[0].object).Text(),
               "a string longer than the small buffer");
 }
 

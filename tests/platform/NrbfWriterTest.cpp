@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -55,6 +56,12 @@ ArrayObject* ObjectArray(std::vector<Value> elements) {
     return array;
 }
 
+// One value per member, in order.
+void Fill(ClassObject& object, std::initializer_list<Value> values) {
+    ASSERT_EQ(values.size(), object.Values().size());
+    std::copy(values.begin(), values.end(), object.Values().begin());
+}
+
 TEST(NrbfWriter, WritesAGraphBuiltInCodeAsThePlatformDoes) {
     // The graph of probe/ids-strings.bin: two equal strings, the first again, a list of ints.
     constexpr std::string_view listName =
@@ -67,7 +74,7 @@ TEST(NrbfWriter, WritesAGraphBuiltInCodeAsThePlatformDoes) {
     auto items =
         &Objects().NewArray(ArrayObject::Shape::SinglePrimitive, TypeInfo::Primitive(PrimitiveType::Int32));
     items->Elements() = {Value::Int32(1), Value::Int32(0), Value::Int32(0), Value::Int32(0)};
-    list->Values() = {Value::Ref(items), Value::Int32(1), Value::Int32(1)};
+    Fill(*list, {Value::Ref(items), Value::Int32(1), Value::Int32(1)});
     auto requisite = &Objects().NewString("Requires");
     auto root = ObjectArray({Value::Ref(requisite), Value::Ref(&Objects().NewString("Requires")),
                              Value::Ref(requisite), Value::Ref(list)});
@@ -83,8 +90,7 @@ TEST(NrbfWriter, FirstDescriptionOfAClassWinsAndADifferentOneIsWrittenInFullEach
         Info("K", "L", {{"x", TypeInfo::Primitive(PrimitiveType::Int32)}}); // equal, not shared
     auto make = [](const ClassInfo* info, std::vector<Value> values) {
         auto object = &Objects().NewClass(*info);
-        object->Values().assign(std::make_move_iterator(values.begin()),
-                                std::make_move_iterator(values.end()));
+        std::copy(values.begin(), values.end(), object->Values().begin());
         return Value::Ref(object);
     };
     auto root =
@@ -111,7 +117,7 @@ TEST(NrbfWriter, NestedValuesTakeNegativeIdsAndARepeatedLookupUsesNoNumber) {
     auto e = &Objects().NewClass(*key);
     e->Values()[0] = Value::Int32(7);
     auto root = &Objects().NewClass(*holder);
-    root->Values() = {Value::Ref(shared), Value::Ref(shared), Value::Nest(e), Value::Ref(other)};
+    Fill(*root, {Value::Ref(shared), Value::Ref(shared), Value::Nest(e), Value::Ref(other)});
     // Ids: root 1, library 2, "s" 3, its repeat costs no number, the nested key -4, "t" 5.
     NrbfStreamBuilder nested;
     nested.U8(5).I32(-4).Str("E").I32(1).Str("value__").U8(0).U8(8).I32(2);
@@ -157,9 +163,8 @@ TEST(NrbfWriter, RefusesValuesThatDoNotFitTheDeclaredTypes) {
     wrongType->Values()[0] = Value::Boolean(true);
     EXPECT_THROW(Writer::Write(*wrongType), std::invalid_argument);
 
-    auto missing = &Objects().NewClass(*info);
-    missing->Values().clear();
-    EXPECT_THROW(Writer::Write(*missing), std::invalid_argument);
+    ClassObject missing(*info, {});
+    EXPECT_THROW(Writer::Write(missing), std::invalid_argument);
 
     auto reference = &Objects().NewClass(*info);
     reference->Values()[0] = Value::Ref(&Objects().NewString("1"));

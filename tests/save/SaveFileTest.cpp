@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace Assets::Scriptts::Models;
@@ -184,7 +185,7 @@ const Damage kDamages[] = {
          auto& pairs = static_cast<nrbf::ArrayObject&>(*zones.Find("KeyValuePairs")->object);
          const nrbf::ClassObject& original = ClassAt(pairs.Elements()[0]);
          nrbf::ClassObject& pair = graph.NewClass(original.Info());
-         pair.Values() = original.Values();
+         std::copy(original.Values().begin(), original.Values().end(), pair.Values().begin());
          pair.Values()[0] = nrbf::Value::Int32(0);
          pairs.Elements()[0] = nrbf::Value::Nest(pair);
      },

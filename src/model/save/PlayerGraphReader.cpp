@@ -169,7 +169,7 @@ std::optional<std::string> Text(const Value& value, const Where& where) {
     if (value.kind != Value::Kind::Reference || value.object->GetKind() != Object::Kind::String) {
         Fail(where, "expected a string, found " + Describe(value));
     }
-    return static_cast<const StringObject&>(*value.object).Text();
+    return std::string(static_cast<const StringObject&>(*value.object).Text());
 }
 
 const ArrayObject& ArrayIn(const Value& value, const Where& where) {

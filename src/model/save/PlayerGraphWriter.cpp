@@ -27,7 +27,7 @@ public:
 
     // The record's object in `slot`, each member filled as its table row says.
     template <class Record> void RecordObject(Value& slot, const Record& record) {
-        auto& v = ClassIn(slot, c_.ClassOf<Record>(), Value::Kind::Reference).Values();
+        const auto v = ClassIn(slot, c_.ClassOf<Record>(), Value::Kind::Reference).Values();
         ForEachField<Record>([&](const auto& field, std::size_t i) { Store(v[i], record.*field.member); });
     }
 
@@ -135,7 +135,7 @@ private:
             slot = Value::Null();
             return;
         }
-        auto& v = ClassIn(slot, info, Value::Kind::Reference).Values();
+        const auto v = ClassIn(slot, info, Value::Kind::Reference).Values();
         const auto stored = static_cast<std::size_t>(list.StoredCount());
         const std::size_t length = std::max(static_cast<std::size_t>(std::max(list.Capacity, 0)), stored);
         auto& items = ArrayIn(v[0], elementType, stored, length).Elements();
@@ -161,7 +161,7 @@ private:
             return;
         }
         const bool withPairs = map.HashSize != 0 || !map.Empty();
-        auto& v = ClassIn(slot, withPairs ? info : emptyInfo, Value::Kind::Reference).Values();
+        const auto v = ClassIn(slot, withPairs ? info : emptyInfo, Value::Kind::Reference).Values();
         Int(v[0], map.Version);
         // One comparer per key type in a graph, as the platform shares its default comparer.
         if (!comparer) {
@@ -179,7 +179,7 @@ private:
             auto& pairs = ArrayIn(v[3], pairElement, count, count).Elements();
             std::size_t i = 0;
             for (const auto& [key, value] : map) {
-                auto& pair = ClassIn(pairs[i++], pairInfo, Value::Kind::Nested).Values();
+                const auto pair = ClassIn(pairs[i++], pairInfo, Value::Kind::Nested).Values();
                 Enum(pair[0], keyInfo, key);
                 Int(pair[1], value);
             }

@@ -2,10 +2,8 @@
 
 namespace platform::nrbf {
 
-ClassObject::ClassObject(const ClassInfo& info, GraphAllocator<Value> allocator)
-    : Object(Kind::Class), info_(&info), values_(allocator) {
-    values_.resize(info_->members.size());
-}
+ClassObject::ClassObject(const ClassInfo& info, std::span<Value> values)
+    : Object(Kind::Class), info_(&info), values_(values) {}
 
 const Value* ClassObject::Find(std::string_view memberName) const {
     const auto& members = info_->members;

@@ -4,21 +4,21 @@
 #include "platform/nrbf/Object.h"
 #include "platform/nrbf/Value.h"
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace platform::nrbf {
 
 // An object of a class: its description and one value per member, in the description's order.
 class ClassObject : public Object {
 public:
-    // The description outlives the object: the graph, or whoever made both, owns it.
-    ClassObject(const ClassInfo& info, GraphAllocator<Value> allocator);
+    // The description and the values, one per member, outlive the object: the graph that owns it keeps them.
+    ClassObject(const ClassInfo& info, std::span<Value> values);
 
     const ClassInfo& Info() const { return *info_; }
 
-    ValueList& Values() { return values_; }
-    const ValueList& Values() const { return values_; }
+    std::span<Value> Values() { return values_; }
+    std::span<const Value> Values() const { return values_; }
 
     // The value of the named member, or nullptr when the class has no such member.
     const Value* Find(std::string_view memberName) const;
@@ -26,7 +26,7 @@ public:
 
 private:
     const ClassInfo* info_;
-    ValueList values_;
+    std::span<Value> values_;
 };
 
 } // namespace platform::nrbf

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,9 @@
 namespace platform::nrbf {
 
 // The objects of one graph and the class descriptions they use, owned together; values refer to them by
-// plain pointer, so a graph is built and freed without reference counts. Objects and their value lists
-// live in the graph's memory and keep their addresses for the life of the graph, also when it is moved.
+// plain pointer, so a graph is built and freed without reference counts. Objects, their values and
+// texts live in the graph's memory and keep their addresses for the life of the graph, also when it
+// is moved. Values own nothing, so freeing a graph frees its blocks and little else.
 class Graph {
 public:
     // `firstBlock`: bytes of memory to start with, so that a graph of known size takes one block.
@@ -29,7 +31,7 @@ public:
     Graph& operator=(const Graph&) = delete;
     ~Graph();
 
-    // A copy of `text` in the graph's memory, for the names of its descriptions.
+    // A copy of `text` in the graph's memory: names of descriptions, strings, char and decimal texts.
     std::string_view Keep(std::string_view text) {
         char* at = static_cast<char*>(memory_->Allocate(text.size(), 1));
         std::copy(text.begin(), text.end(), at);
@@ -37,14 +39,20 @@ public:
     }
 
     const ClassInfo& NewInfo(ClassInfo info) { return infos_.emplace_back(std::move(info)); }
-    ClassObject& NewClass(const ClassInfo& info) { return Place<ClassObject>(info, Allocator()); }
+    // Its values are null until set.
+    ClassObject& NewClass(const ClassInfo& info) {
+        const std::size_t count = info.members.size();
+        Value* values = static_cast<Value*>(memory_->Allocate(count * sizeof(Value), alignof(Value)));
+        std::uninitialized_value_construct_n(values, count);
+        return Place<ClassObject>(info, std::span<Value>(values, count));
+    }
     ArrayObject& NewArray(ArrayObject::Shape shape, TypeInfo elementType) {
         return Place<ArrayObject>(shape, std::move(elementType), Allocator());
     }
     ArrayObject& NewBinaryArray(TypeInfo elementType) {
         return NewArray(ArrayObject::Shape::Binary, std::move(elementType));
     }
-    StringObject& NewString(std::string text) { return Place<StringObject>(std::move(text)); }
+    StringObject& NewString(std::string_view text) { return Place<StringObject>(Keep(text)); }
 
     std::size_t ObjectCount() const { return objects_.size(); }
     // Room for this many objects without growing the list of them.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/nrbf/PrimitiveText.h"
 #include "platform/nrbf/PrimitiveType.h"
 
 #include <cstdint>
@@ -9,11 +8,11 @@
 namespace platform::nrbf {
 
 // One primitive value. Fixed-size types keep their little-endian bits in `bits`;
-// Char keeps its UTF-8 bytes and Decimal its text in `text`.
+// Char keeps its UTF-8 bytes and Decimal its text in `text`, a view of text its graph keeps.
 struct Primitive {
     PrimitiveType type = PrimitiveType::Int32;
     std::uint64_t bits = 0;
-    PrimitiveText text;
+    std::string_view text;
 
     static Primitive Int32(std::int32_t value);
     static Primitive Boolean(bool value);
@@ -22,7 +21,7 @@ struct Primitive {
     std::int32_t AsInt32() const;
     bool AsBoolean() const;
 
-    std::string_view Text() const { return text.View(); }
+    std::string_view Text() const { return text; }
 
     bool operator==(const Primitive& other) const = default;
 };

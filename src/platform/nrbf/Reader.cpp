@@ -10,6 +10,7 @@
 #include "platform/nrbf/StringObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -23,14 +24,6 @@ constexpr int kUnvisited = 0;
 constexpr int kOnPath = 1;
 constexpr int kDone = 2;
 
-// A slot that refers to an object by id; arrays grow while they are read, so it is kept by position.
-struct Fixup {
-    ValueList* values;
-    std::size_t index;
-    std::int32_t target;
-    std::size_t offset;
-};
-
 constexpr std::uint32_t kNone = 0xffffffffu;
 // Nulls between array entries that a stream may make the reader hold (a null run costs at most five
 // bytes); a run that ends an array is only counted. Plenty for any save, bounded memory for any input.
@@ -38,12 +31,18 @@ constexpr std::uint64_t kHeldNullsPerByte = 16;
 constexpr std::uint64_t kHeldNullAllowance = 65536;
 // Memory a graph takes for each byte of its stream, about: a save's graph then fits its first block.
 constexpr std::size_t kGraphBytesPerByte = 2;
+constexpr std::size_t kBytesPerObject = 256;
 
-// A reference from the object with index `owner` to the object with id `target`.
+// A reference from the object with index `owner` to the object with id `target`: a record with an id
+// nested in the owner, or a member reference, whose slot is set once every object is read. Arrays grow
+// while they are read, so the slot is kept by its holder and position.
 struct Edge {
     std::uint32_t owner;
     std::int32_t target;
     std::size_t offset;
+    Object* holder = nullptr; // of a member reference
+    std::size_t index = 0;
+    std::uint32_t to = 0; // the target's entry, once found
 };
 
 struct Entry {
@@ -77,12 +76,12 @@ public:
     explicit Parser(std::span<const std::uint8_t> bytes)
         : bytes_(bytes), nullBudget_(bytes.size() * kHeldNullsPerByte + kHeldNullAllowance),
           graph_(kGraphBytesPerByte * bytes.size()) {
-        // Every object record takes some bytes, so the input bounds these well.
-        entries_.reserve(64 + bytes.size() / 64);
-        graph_.Reserve(64 + bytes.size() / 32);
-        index_.Reserve(64 + bytes.size() / 64);
-        fixups_.reserve(128 + bytes.size() / 64);
-        edges_.reserve(128 + bytes.size() / 64);
+        // Room for the objects of a save (about 300 bytes each); other streams grow the lists as usual.
+        const std::size_t objects = 32 + bytes.size() / kBytesPerObject;
+        entries_.reserve(objects);
+        graph_.Reserve(objects);
+        index_.Reserve(objects);
+        edges_.reserve(2 * objects);
     }
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
@@ -98,9 +97,6 @@ public:
             Fail("root object " + std::to_string(rootId) + " is never defined", 1);
         }
         CheckReferences();
-        for (const Fixup& fixup : fixups_) {
-            (*fixup.values)[fixup.index].object = entries_[*index_.Find(fixup.target)].object;
-        }
         graph_.SetRoot(*entries_[*root].object);
         return std::move(graph_);
     }
@@ -129,15 +125,19 @@ private:
         return bytes_[pos_++];
     }
 
-    // Constant sizes, so that each read folds into one load.
+    // Little-endian bits; on a little-endian machine, one load of a constant size.
     template <std::size_t Size> std::uint64_t Fixed(const char* what) {
         Need(Size, what);
         const std::uint8_t* at = bytes_.data() + pos_;
+        pos_ += Size;
         std::uint64_t value = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, at, Size);
+            return value;
+        }
         for (std::size_t i = 0; i < Size; ++i) {
             value |= std::uint64_t{at[i]} << (8 * i);
         }
-        pos_ += Size;
         return value;
     }
 
@@ -194,8 +194,6 @@ private:
         pos_ += length;
         return text;
     }
-
-    std::string String(const char* what) { return std::string(Text(what)); }
 
     // Names of descriptions live in the graph, so that a graph does not keep its stream.
     std::string_view Name(const char* what) { return graph_.Keep(Text(what)); }
@@ -279,14 +277,12 @@ private:
         value.type = type;
         if (IsFixedSize(type)) {
             value.bits = Bits(MinimumSize(type), "primitive value");
-        } else if (type == PrimitiveType::Decimal) {
-            value.text = PrimitiveText(Text("decimal value"));
         } else {
-            value.text = PrimitiveText(ReadChar());
+            value.text = graph_.Keep(type == PrimitiveType::Decimal ? Text("decimal value") : ReadChar());
         }
     }
 
-    std::string ReadChar() {
+    std::string_view ReadChar() {
         const std::size_t at = pos_;
         const std::uint8_t lead = U8("char value");
         std::size_t size = 1;
@@ -300,9 +296,8 @@ private:
             Fail("char value " + Hex(lead) + " is not UTF-8", at);
         }
         Need(size - 1, "char value");
-        std::string text(reinterpret_cast<const char*>(bytes_.data() + at), size);
         pos_ += size - 1;
-        return text;
+        return {reinterpret_cast<const char*>(bytes_.data() + at), size};
     }
 
     BinaryType ReadBinaryType() {
@@ -351,9 +346,9 @@ private:
         return index;
     }
 
-    void AddEdge(std::int32_t target, std::size_t at) {
+    void AddEdge(std::int32_t target, std::size_t at, Object* holder = nullptr, std::size_t index = 0) {
         if (owner_ != kNone) {
-            edges_.push_back({owner_, target, at});
+            edges_.push_back({owner_, target, at, holder, index});
         }
     }
 
@@ -382,7 +377,7 @@ private:
 
     void ReadString(std::size_t at, bool topLevel, Value& slot) {
         const std::int32_t id = I32("string record");
-        StringObject& object = graph_.NewString(String("string value"));
+        StringObject& object = graph_.NewString(Text("string value"));
         if (!topLevel) {
             AddEdge(id, at);
         }
@@ -473,9 +468,9 @@ private:
         }
         OwnerScope scope(*this, owner);
         const auto& members = target.Info().members;
-        auto& values = target.Values();
+        const std::span<Value> values = target.Values();
         for (std::size_t i = 0; i < members.size(); ++i) {
-            ReadMember(members[i].type, values, i);
+            ReadMember(members[i].type, target, i, values[i]);
         }
     }
 
@@ -554,7 +549,7 @@ private:
             }
             HoldNullsBefore(elements, i, at);
             elements.emplace_back();
-            ReadSlot(elements, i);
+            ReadSlot(array, i, elements.back());
             ++i;
         }
     }
@@ -596,20 +591,20 @@ private:
         }
     }
 
-    void ReadMember(const TypeInfo& type, ValueList& values, std::size_t index) {
+    void ReadMember(const TypeInfo& type, Object& holder, std::size_t index, Value& slot) {
         if (type.binaryType == BinaryType::Primitive) {
-            ReadPrimitive(type.primitiveType, values[index]);
+            ReadPrimitive(type.primitiveType, slot);
             return;
         }
-        ReadSlot(values, index);
+        ReadSlot(holder, index, slot);
     }
 
     // Reads the record of one slot; a null run is refused here, as it belongs in an array.
-    void ReadSlot(ValueList& values, std::size_t index) {
+    // `slot` is value `index` of `holder`.
+    void ReadSlot(Object& holder, std::size_t index, Value& slot) {
         const std::size_t at = pos_;
         const std::uint8_t type = NextRecordType();
         ++pos_;
-        Value& slot = values[index];
         switch (static_cast<RecordType>(type)) {
         case RecordType::ObjectNull:
             slot = Value::Null();
@@ -620,8 +615,7 @@ private:
         case RecordType::MemberReference: {
             const std::int32_t target = I32("member reference");
             slot.kind = Value::Kind::Reference;
-            fixups_.push_back({&values, index, target, at});
-            AddEdge(target, at);
+            AddEdge(target, at, &holder, index);
             return;
         }
         case RecordType::MemberPrimitiveTyped:
@@ -677,11 +671,17 @@ private:
         std::uint32_t previous_;
     };
 
+    // Sets every member reference, then refuses cycles and overlong chains.
     void CheckReferences() {
-        for (const Fixup& fixup : fixups_) {
-            if (!index_.Find(fixup.target)) {
-                Fail("reference to object " + std::to_string(fixup.target) + " that is never defined",
-                     fixup.offset);
+        for (Edge& edge : edges_) {
+            const std::uint32_t* found = index_.Find(edge.target);
+            if (!found) {
+                Fail("reference to object " + std::to_string(edge.target) + " that is never defined",
+                     edge.offset);
+            }
+            edge.to = *found;
+            if (edge.holder) {
+                SlotOf(edge).object = entries_[edge.to].object;
             }
         }
         GroupEdgesByOwner();
@@ -691,6 +691,13 @@ private:
                 Visit(i, 1, path);
             }
         }
+    }
+
+    static Value& SlotOf(const Edge& edge) {
+        if (edge.holder->GetKind() == Object::Kind::Class) {
+            return static_cast<ClassObject*>(edge.holder)->Values()[edge.index];
+        }
+        return static_cast<ArrayObject*>(edge.holder)->Elements()[edge.index];
     }
 
     void GroupEdgesByOwner() {
@@ -717,7 +724,7 @@ private:
         int height = 1;
         for (std::uint32_t e = entries_[index].firstEdge; e < entries_[index].endEdge; ++e) {
             const Edge& edge = edges_[e];
-            const std::uint32_t target = *index_.Find(edge.target);
+            const std::uint32_t target = edge.to;
             if (entries_[target].state == kOnPath) {
                 FailCycle(edge, path);
             }
@@ -763,7 +770,6 @@ private:
     std::vector<Description> descriptions_;
     IdTable<std::int32_t> libraryIndex_;
     std::vector<std::string_view> libraries_;
-    std::vector<Fixup> fixups_;
     std::vector<Edge> edges_;
     Graph graph_;
 };

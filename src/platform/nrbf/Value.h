@@ -35,7 +35,7 @@ struct Value {
     bool IsNull() const { return kind == Kind::Null; }
 };
 
-// The values of an object, in its graph's memory.
+// The elements of an array, in its graph's memory.
 using ValueList = std::vector<Value, GraphAllocator<Value>>;
 
 } // namespace platform::nrbf
