@@ -77,6 +77,15 @@ std::string Describe(const Value& value) {
     return "an unknown value";
 }
 
+// "expected <parts>, found <what the value is>"; cold, so that the checks on the way stay small.
+template <class... Parts>
+[[noreturn, gnu::cold, gnu::noinline]] void FailFound(const Where& where, const Value& found,
+                                                      Parts... expected) {
+    std::string text = "expected ";
+    (text.append(expected), ...);
+    Fail(where, text + ", found " + Describe(found));
+}
+
 bool IsModel(std::string_view name, std::string_view type) {
     return name.size() == kModel.size() + type.size() && name.starts_with(kModel) && name.ends_with(type);
 }
@@ -92,8 +101,7 @@ const ClassObject* ClassIn(const Value& value) {
 const ClassObject& GameObject(const Value& value, const Where& where, std::string_view type) {
     const ClassObject* object = ClassIn(value);
     if (!object || !IsModel(object->Info().name, type)) {
-        Fail(where, "expected an object of class " + std::string(kModel) + std::string(type) + ", found " +
-                        Describe(value));
+        FailFound(where, value, "an object of class ", kModel, type);
     }
     return *object;
 }
@@ -102,7 +110,7 @@ const ClassObject& GameObject(const Value& value, const Where& where, std::strin
 const ClassObject& SystemObject(const Value& value, const Where& where, std::string_view prefix) {
     const ClassObject* object = ClassIn(value);
     if (!object || !object->Info().name.starts_with(prefix)) {
-        Fail(where, "expected a " + std::string(prefix) + "...], found " + Describe(value));
+        FailFound(where, value, "a ", prefix, "...]");
     }
     return *object;
 }
@@ -149,7 +157,7 @@ private:
 const Value& PrimitiveIn(const Value& value, const Where& where, PrimitiveType type,
                          std::string_view typeName) {
     if (value.kind != Value::Kind::Primitive || value.primitive.type != type) {
-        Fail(where, "expected " + std::string(typeName) + ", found " + Describe(value));
+        FailFound(where, value, typeName);
     }
     return value;
 }
@@ -167,14 +175,14 @@ std::optional<std::string> Text(const Value& value, const Where& where) {
         return std::nullopt;
     }
     if (value.kind != Value::Kind::Reference || value.object->GetKind() != Object::Kind::String) {
-        Fail(where, "expected a string, found " + Describe(value));
+        FailFound(where, value, "a string");
     }
     return std::string(static_cast<const StringObject&>(*value.object).Text());
 }
 
 const ArrayObject& ArrayIn(const Value& value, const Where& where) {
     if (value.kind != Value::Kind::Reference || value.object->GetKind() != Object::Kind::Array) {
-        Fail(where, "expected an array, found " + Describe(value));
+        FailFound(where, value, "an array");
     }
     return static_cast<const ArrayObject&>(*value.object);
 }
@@ -319,7 +327,7 @@ private:
                 const Value& entry = pairs.At(i);
                 const ClassObject* pair = ClassIn(entry);
                 if (!pair || !pair->Info().name.starts_with(kPair)) {
-                    Fail(at, "expected a key/value pair, found " + Describe(entry));
+                    FailFound(at, entry, "a key/value pair");
                 }
                 const auto& kv = pair_.Of(*pair, at);
                 const K key = EnumOf<K>(*kv[0], at.Member("key"), keyType);

@@ -42,7 +42,8 @@ struct Edge {
     std::size_t offset;
     Object* holder = nullptr; // of a member reference
     std::size_t index = 0;
-    std::uint32_t to = 0; // the target's entry, once found
+    std::uint32_t to = 0;       // the target's entry, once found
+    std::uint32_t next = kNone; // the owner's next edge
 };
 
 struct Entry {
@@ -50,8 +51,8 @@ struct Entry {
     std::int32_t id;
     int state = kUnvisited;
     int height = 0;
-    std::uint32_t firstEdge = 0; // into the edges sorted by owner
-    std::uint32_t endEdge = 0;
+    std::uint32_t firstEdge = kNone; // its edges, in the order of the stream
+    std::uint32_t lastEdge = kNone;
 };
 
 // Raw bytes of a full class description, so that a repeated one shares the first's ClassInfo.
@@ -347,9 +348,14 @@ private:
     }
 
     void AddEdge(std::int32_t target, std::size_t at, Object* holder = nullptr, std::size_t index = 0) {
-        if (owner_ != kNone) {
-            edges_.push_back({owner_, target, at, holder, index});
+        if (owner_ == kNone) {
+            return;
         }
+        const auto edge = static_cast<std::uint32_t>(edges_.size());
+        edges_.push_back({owner_, target, at, holder, index});
+        Entry& owner = entries_[owner_];
+        (owner.lastEdge == kNone ? owner.firstEdge : edges_[owner.lastEdge].next) = edge;
+        owner.lastEdge = edge;
     }
 
     // Reads one record that defines a value; `slot` receives it. Top-level and positive-id
@@ -684,7 +690,6 @@ private:
                 SlotOf(edge).object = entries_[edge.to].object;
             }
         }
-        GroupEdgesByOwner();
         std::vector<std::int32_t> path;
         for (std::uint32_t i = 0; i < entries_.size(); ++i) {
             if (entries_[i].state == kUnvisited) {
@@ -700,29 +705,12 @@ private:
         return static_cast<ArrayObject*>(edge.holder)->Elements()[edge.index];
     }
 
-    void GroupEdgesByOwner() {
-        for (const Edge& edge : edges_) {
-            ++entries_[edge.owner].endEdge;
-        }
-        std::uint32_t next = 0;
-        for (Entry& entry : entries_) {
-            entry.firstEdge = next;
-            next += entry.endEdge;
-            entry.endEdge = entry.firstEdge;
-        }
-        std::vector<Edge> grouped(edges_.size());
-        for (const Edge& edge : edges_) {
-            grouped[entries_[edge.owner].endEdge++] = edge;
-        }
-        edges_ = std::move(grouped);
-    }
-
     // Returns the height of the object's reference tree; refuses cycles and overlong chains.
     int Visit(std::uint32_t index, int depth, std::vector<std::int32_t>& path) {
         entries_[index].state = kOnPath;
         path.push_back(entries_[index].id);
         int height = 1;
-        for (std::uint32_t e = entries_[index].firstEdge; e < entries_[index].endEdge; ++e) {
+        for (std::uint32_t e = entries_[index].firstEdge; e != kNone; e = edges_[e].next) {
             const Edge& edge = edges_[e];
             const std::uint32_t target = edge.to;
             if (entries_[target].state == kOnPath) {
