@@ -359,7 +359,6 @@ void Scene::Unregister(Component& component) {
     component.Leave(*this);
     timers_->DropOwner(component);
     component.destroyed_ = true;
-    std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
     lists_.Remove(component);
 }
 
@@ -368,10 +367,11 @@ void Scene::Compact() {
         return;
     }
     dirty_ = false;
-    std::erase(components_, nullptr);
+    // Removed components stay listed, marked destroyed, until here: one pass for all of them.
     const auto gone = [](const Component* component) {
         return component == nullptr || component->destroyed_;
     };
+    std::erase_if(components_, gone);
     std::erase_if(updaters_, gone);
     std::erase_if(lateUpdaters_, gone);
     std::erase_if(pendingStart_, [](const Component* component) { return component->destroyed_; });
