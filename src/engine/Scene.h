@@ -101,6 +101,9 @@ public:
     float DeltaTime() const { return deltaTime_; }
     double Elapsed() const { return elapsed_; }
     std::uint64_t FrameCount() const { return frameCount_; }
+    // How many components have joined this scene so far; it only grows, so caches of who has what can
+    // tell when to look again.
+    std::uint64_t ComponentsMade() const { return made_; }
     // A number no other scene of this process had, so that caches kept per scene never outlive theirs.
     std::uint64_t Serial() const { return serial_; }
     // True while SceneManager's builder or a template fills the scene; creation handlers wait.

@@ -44,20 +44,32 @@ std::uint64_t Crowd::Key(std::int32_t x, std::int32_t z) {
     return column << 32 | row;
 }
 
+void Crowd::FindMembers(const engine::Scene& scene) {
+    membersSerial_ = scene.Serial();
+    made_ = scene.ComponentsMade();
+    colliders_ = scene.Colliders().size();
+    monsters_.clear();
+    // Every monster's collider, in the scene's order; whether it takes part is asked at each look.
+    for (engine::Collider* collider : scene.Colliders()) {
+        if (const auto* monster = collider->gameObject().GetComponent<MonsterManager>()) {
+            monsters_.push_back({collider, monster});
+        }
+    }
+}
+
 void Crowd::File(const engine::Scene& scene) {
+    // A removal shrinks the collider list and a new component raises the count, so either shows.
+    if (membersSerial_ != scene.Serial() || made_ != scene.ComponentsMade() ||
+        colliders_ != scene.Colliders().size()) {
+        FindMembers(scene);
+    }
     serial_ = scene.Serial();
     frame_ = scene.FrameCount();
-    colliders_ = scene.Colliders().size();
     widest_ = 0.0f;
     members_.clear();
     filed_.clear();
     strays_.clear();
-    // Every monster's collider, in the scene's order; whether it takes part is asked at each look.
-    for (engine::Collider* collider : scene.Colliders()) {
-        const auto* monster = collider->gameObject().GetComponent<MonsterManager>();
-        if (monster == nullptr) {
-            continue;
-        }
+    for (const auto& [collider, monster] : monsters_) {
         widest_ = std::max(widest_, monster->bodyRadius);
         const auto index = static_cast<std::uint32_t>(members_.size());
         members_.push_back(collider);
@@ -108,18 +120,19 @@ void Crowd::Gather(const glm::vec3& at, float within) {
     std::sort(candidates_.begin(), candidates_.end());
 }
 
-const std::vector<engine::Collider*>& Crowd::Near(const engine::Scene& scene, const glm::vec3& at,
-                                                  float radius, float within) {
+const std::vector<engine::Collider*>& Crowd::Around(const engine::Scene& scene, const glm::vec3& at,
+                                                    float within) {
     if (!Current(scene)) {
         File(scene);
     }
     Gather(at, within);
     found_.clear();
     for (const std::uint32_t index : candidates_) {
-        engine::Collider* body = members_[index];
-        if (!body->isTrigger && engine::Physics::Overlaps(*body, at, radius)) {
-            found_.push_back(body);
-        }
+        found_.push_back(members_[index]);
     }
     return found_;
+}
+
+bool Crowd::Meets(const engine::Collider& body, const glm::vec3& at, float radius) {
+    return !body.isTrigger && engine::Physics::Overlaps(body, at, radius);
 }

@@ -10,16 +10,20 @@ namespace engine {
 class Collider;
 class Scene;
 } // namespace engine
+class MonsterManager;
 
 // The monsters' colliders of one scene filed by where their monsters stand on the ground, so that a walker
 // looking for close neighbours meets only those near it however large the crowd is. Filed at a frame's
 // first look and kept for the rest of that frame: monsters move in the physics phase, after the walks.
 class Crowd {
 public:
-    // The same finds as a sphere overlap without triggers, in the scene's order, kept to the monsters that
-    // stand less than `within` plus their own body's radius away on the ground. Valid until the next call.
-    const std::vector<engine::Collider*>& Near(const engine::Scene& scene, const glm::vec3& at, float radius,
-                                               float within);
+    // The monsters' colliders that stand less than `within` plus their own body's radius away on the ground,
+    // in the scene's order: a superset of what a sphere overlap of that reach finds, so a caller tests the
+    // volume (see Meets) only for the ones it would use. Valid until the next call.
+    const std::vector<engine::Collider*>& Around(const engine::Scene& scene, const glm::vec3& at,
+                                                 float within);
+    // The sphere overlap's own test for one of them: it takes part, is not a trigger and meets the sphere.
+    static bool Meets(const engine::Collider& body, const glm::vec3& at, float radius);
 
 private:
     struct Filed {
@@ -32,7 +36,14 @@ private:
         }
     };
 
+    struct Member {
+        engine::Collider* collider;
+        const MonsterManager* monster;
+    };
+
     bool Current(const engine::Scene& scene) const;
+    // Which colliders belong to monsters changes only when components join or colliders leave.
+    void FindMembers(const engine::Scene& scene);
     void File(const engine::Scene& scene);
     // The cell under a ground coordinate; false when it is too far out (or not a number) to file.
     static bool CellOf(float coordinate, std::int32_t& cell);
@@ -42,6 +53,9 @@ private:
     std::uint64_t serial_ = 0;
     std::uint64_t frame_ = 0;
     std::size_t colliders_ = 0;
+    std::uint64_t made_ = 0;
+    std::uint64_t membersSerial_ = 0;
+    std::vector<Member> monsters_;
     float widest_ = 0.0f;
     std::vector<engine::Collider*> members_;
     std::vector<Filed> filed_;

@@ -46,7 +46,8 @@ glm::vec3 Walk::Separation(const glm::vec3& at, float most) const {
     // Made once: a neighbour's tag is compared for every look.
     static const std::string monsterTag = "Monster";
     const float within = manager->bodyRadius + manager->crowdSpacing;
-    for (engine::Collider* collider : Neighbours().Near(manager->scene(), at, reach, within)) {
+    // The cheap reasons to pass a neighbour by come before its volume test; the sum runs in the same order.
+    for (engine::Collider* collider : Neighbours().Around(manager->scene(), at, within)) {
         engine::GameObject& other = collider->gameObject();
         if (&other == &manager->gameObject() || !other.CompareTag(monsterTag)) {
             continue;
@@ -59,7 +60,7 @@ glm::vec3 Walk::Separation(const glm::vec3& at, float most) const {
         away.y = 0.0f;
         const float wanted = manager->bodyRadius + neighbour->bodyRadius + manager->crowdSpacing;
         const float distance = glm::length(away);
-        if (distance >= wanted) {
+        if (distance >= wanted || !Crowd::Meets(*collider, at, reach)) {
             continue;
         }
         if (distance < 1e-4f) {
