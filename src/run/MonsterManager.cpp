@@ -4,6 +4,7 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SceneLists.h"
 #include "engine/Slider.h"
 #include "engine/SphereCollider.h"
 #include "model/GameManager.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr float kRemovalDelay = 1.2f;
 
 } // namespace
+
+void MonsterManager::Join(engine::SceneLists& lists) {
+    lists.Add(*this);
+}
 
 void MonsterManager::Start() {
     RegisterOperation("DoDamage", [this] { DoDamage(); });

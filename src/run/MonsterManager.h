@@ -54,6 +54,8 @@ public:
     float CurrentSlow() const { return slow; }
 
 private:
+    // The scene keeps its monsters in a list, so that looking for them needs no walk over every object.
+    void Join(engine::SceneLists& lists) override;
     void Slow(float movementReduction);
 
     engine::Animator* anim = nullptr;

@@ -11,6 +11,7 @@
 #include "run/PlayerController.h"
 #include "run/playerAttack.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <limits>
 
@@ -83,11 +84,16 @@ void CryptBot::Step(engine::Scene& scene) {
 
 void CryptBot::Rescan(engine::Scene& scene) {
     targets.clear();
-    for (const engine::GameObject* object : scene.FindGameObjectsWithTag("Monster")) {
-        if (LiveMonster(object) != nullptr) {
-            targets.push_back({object->Id()});
+    // Every live monster tagged so, in the order the objects were made, as a look-up by tag finds them,
+    // but from the scene's list of monsters instead of a walk over every object.
+    static const std::string monsterTag = "Monster";
+    for (const MonsterManager* monster : scene.All<MonsterManager>()) {
+        const engine::GameObject& object = monster->gameObject();
+        if (object.CompareTag(monsterTag) && LiveMonster(&object) == monster) {
+            targets.push_back({object.Id()});
         }
     }
+    std::sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) { return a.id < b.id; });
 }
 
 engine::GameObject* CryptBot::Nearest(engine::Scene& scene, float& distance) {
