@@ -126,7 +126,8 @@ engine::GameObject& BuildSpawnGroup(GameZoneParts& parts, int crypt, int level, 
     group.SetActive(false);
     const auto positions = SpawnPositions(look);
     for (std::size_t i = 0; i < plan.size() && i < positions.size(); ++i) {
-        const float delay = SpawnDelayAt(plan[i], level);
+        const float delay = SpawnDelayAt(plan[i], level) *
+                            CryptPace[static_cast<std::size_t>(crypt)][static_cast<std::size_t>(level)];
         if (delay <= 0.0f) {
             continue;
         }

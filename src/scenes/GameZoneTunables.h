@@ -72,7 +72,8 @@ inline constexpr std::array<MonsterLook, 7> MonsterLooks{{
 }};
 
 // What a crypt brings, level by level. Each spawn point joins at a level and then, up to the last level,
-// shortens its interval and mixes in more of its rising kind, so no level is a cliff.
+// shortens its interval and mixes in more of its rising kind, so no level is a cliff. Points left out of a
+// crypt's list have no delay and never spawn.
 struct SpawnPlan {
     int fromLevel;               // kMaxLevel: never
     float delayFirst, delayLast; // seconds between attempts, at fromLevel and at the last level
@@ -85,26 +86,30 @@ inline constexpr int kNever = kLastCryptLevel + 1;
 // The spawner picks evenly among its entries, so repeating a kind weighs it.
 inline constexpr int kSpawnEntries = 20;
 
-using CryptPlan = std::array<SpawnPlan, 3>;
+// Up to five points: the far corners, the far middle, then the middles of the side walls.
+using CryptPlan = std::array<SpawnPlan, 5>;
 
 inline constexpr std::array<CryptPlan, 7> CryptPlans() {
     using enum MonsterTypes;
     return {{
-        // The Castle: undead in numbers among knights, shields from level 2, two-handers from level 4: keep
-        // moving and keep casting.
-        {{{0, 3.1f, 2.6f, UndeadNormal, SkeletonKnightNormal, 0.35f, 0.6f},
-          {2, 30.0f, 6.0f, UndeadShield, SkeletonKnightShield, 0.1f, 0.6f},
-          {4, 30.0f, 7.0f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.3f, 0.8f}}},
+        // The Castle: undead in numbers among knights, two-handers from level 2, then shields and two-handers
+        // from the side walls too: crowds closing in from three sides; keep moving and keep casting.
+        {{{0, 3.1f, 2.5f, UndeadNormal, SkeletonKnightNormal, 0.35f, 0.6f},
+          {2, 9.0f, 4.5f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.3f, 0.8f},
+          {3, 9.0f, 5.0f, UndeadShield, SkeletonKnightShield, 0.2f, 0.6f},
+          {4, 10.0f, 5.0f, UndeadNormal, SkeletonKnight2Hands, 0.3f, 0.7f},
+          {6, 10.0f, 6.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.6f}}},
         // The beasts' crypt: ghouls, fast, hard-hitting and slow to die, with a dragonide now and then from
         // level 3: slow them, outrun them, drink in time.
         {{{0, 3.4f, 2.5f, SkeletonKnightNormal, Ghoul, 0.1f, 0.45f},
           {0, 14.0f, 4.5f, Ghoul, Ghoul, 0.0f, 0.0f},
           {3, 20.0f, 10.0f, UndeadNormal, Dragonide, 0.05f, 0.35f}}},
-        // The knights: shields that soak the spells and two-handers that punish standing still; the damage
-        // comes in heavy blows, so armour and blocks count.
+        // The knights: shields that soak the spells and two-handers that punish standing still, also from a
+        // side wall, and now and then a dragonide: heavy blows, so armour, blocks and potions count.
         {{{0, 3.0f, 2.2f, SkeletonKnightNormal, SkeletonKnightShield, 0.3f, 0.6f},
           {0, 5.5f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.8f},
-          {3, 18.0f, 8.5f, UndeadNormal, Dragonide, 0.05f, 0.4f}}},
+          {0, 26.0f, 10.0f, UndeadNormal, Dragonide, 0.1f, 0.3f},
+          {0, 14.0f, 9.0f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.3f, 0.6f}}},
         // A wall of shields with ghouls slipping through it: pick the target that matters.
         {{{0, 2.6f, 2.4f, UndeadShield, SkeletonKnightShield, 0.4f, 0.55f},
           {0, 3.8f, 3.4f, Ghoul, Ghoul, 0.0f, 0.0f},
@@ -124,6 +129,20 @@ inline constexpr std::array<CryptPlan, 7> CryptPlans() {
           {0, 12.0f, 7.0f, UndeadNormal, Dragonide, 0.2f, 0.5f}}},
     }};
 }
+
+// Each crypt level quickens (below 1) or slows (above 1) all its points' delays. Measured against a hero
+// carried from run to run: in the Castle he grows by leaps from run to run (talents that monsters are not
+// scaled to), which the straight lines of the plans above cannot follow.
+using LevelPace = std::array<float, kLastCryptLevel + 1>;
+inline constexpr std::array<LevelPace, 7> CryptPace{{
+    {1.00f, 0.88f, 1.30f, 1.30f, 1.30f, 1.10f, 1.50f, 1.40f, 1.50f, 1.20f},
+    {0.85f, 0.90f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
+    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
+    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
+    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
+    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
+    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
+}};
 
 // A point's values at a level, 0 (the point is not there) when the level is below its first.
 inline float SpawnDelayAt(const SpawnPlan& plan, int level) {
