@@ -1,6 +1,7 @@
 // Whole frames of a crypt fight with the real front end: 15 monsters walking and striking, the hero
 // casting, sparks and numbers flying, drawn at the window size in SPELLCRYPT_BENCH_SIZE (default
 // 1280x720) with the scene at the scale the renderer picks. Run under taskset to pin the cores.
+// SPELLCRYPT_BENCH_SHOT=file.png keeps the last frame.
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
@@ -107,6 +109,12 @@ void CryptFight(benchmark::State& state) {
         overlayPixels += loop.GetRenderer().OverlayPixels();
         frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (const char* shot = std::getenv("SPELLCRYPT_BENCH_SHOT")) {
+        std::string error;
+        if (!loop.SaveScreenshot(shot, error)) {
+            std::cerr << error << '\n';
+        }
     }
     std::sort(frames.begin(), frames.end());
     const auto at = [&frames](double share) {
