@@ -3,8 +3,9 @@
 namespace frontend {
 
 const char* Shaders::LitVertex() {
-    // Light is worked out per vertex: a software renderer spends its time per pixel, and the big floors
-    // and walls come finely divided so light pools still look round.
+    // Light, fog and the final colour are worked out per vertex: a software renderer spends its time per
+    // pixel, and every value it interpolates costs there. The big floors and walls come finely divided so
+    // light pools still look round.
     return R"(
 in vec3 aPosition;
 in vec3 aNormal;
@@ -22,9 +23,10 @@ uniform vec3 uPointColor[6];
 uniform float uPointRange[6];
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
-out vec3 vLight;
-out vec3 vShine;
-out float vFog;
+uniform vec3 uFogColor;
+uniform vec4 uColor;
+uniform float uEmissive;
+out vec3 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(uNormalMatrix) * aNormal);
@@ -48,10 +50,9 @@ void main() {
         light += uPointColor[i] * falloff * clamp(dot(n, l) * 0.8 + 0.2, 0.0, 1.0);
         shine += uPointColor[i] * falloff * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
     }
-    vLight = light;
-    vShine = shine * 0.12;
+    vec3 lit = uColor.rgb * light + shine * 0.12;
     float fog = uFogDensity * eyeDistance;
-    vFog = clamp(1.0 - exp(-fog * fog), 0.0, 1.0);
+    vColor = mix(mix(lit, uColor.rgb, uEmissive), uFogColor, clamp(1.0 - exp(-fog * fog), 0.0, 1.0));
     gl_Position = uViewProjection * world;
 }
 )";
@@ -59,17 +60,11 @@ void main() {
 
 const char* Shaders::LitFragment() {
     return R"(
-in vec3 vLight;
-in vec3 vShine;
-in float vFog;
+in vec3 vColor;
 uniform vec4 uColor;
-uniform float uEmissive;
-uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    vec3 lit = uColor.rgb * vLight + vShine;
-    vec3 color = mix(lit, uColor.rgb, uEmissive);
-    fragColor = vec4(mix(color, uFogColor, vFog), uColor.a);
+    fragColor = vec4(vColor, uColor.a);
 }
 )";
 }
