@@ -94,13 +94,12 @@ void PhysicsWorld::Step(Scene& scene, float deltaSeconds) {
 }
 
 void PhysicsWorld::Gather(const Scene& scene) {
-    // Volumes on layers that no trigger listens to (walls, floors) are left alone: no shape, no test.
+    // Volumes on layers that no trigger listens to (walls, floors) are left alone: no shape, no test, not
+    // even the question whether they take part.
     std::uint32_t listened = 0;
-    participants_.clear();
-    for (Collider* collider : scene.Colliders()) {
-        if (Participates(*collider)) {
-            participants_.push_back(collider);
-            listened |= collider->isTrigger ? collider->meets : 0u;
+    for (const Collider* collider : scene.Colliders()) {
+        if (collider->isTrigger && Participates(*collider)) {
+            listened |= collider->meets;
         }
     }
     live_.clear();
@@ -108,8 +107,8 @@ void PhysicsWorld::Gather(const Scene& scene) {
     layerBits_.clear();
     meets_.clear();
     owners_.clear();
-    for (Collider* collider : participants_) {
-        if (collider->isTrigger || (listened & collider->LayerBit()) != 0) {
+    for (Collider* collider : scene.Colliders()) {
+        if ((collider->isTrigger || (listened & collider->LayerBit()) != 0) && Participates(*collider)) {
             live_.push_back(collider);
             shapes_.push_back(&collider->WorldShape());
             layerBits_.push_back(collider->LayerBit());
@@ -120,30 +119,42 @@ void PhysicsWorld::Gather(const Scene& scene) {
 }
 
 void PhysicsWorld::FileByLayer() {
-    layerStart_.fill(0);
+    // Only the layers that hold a volume are counted and placed: the others are never asked for.
+    occupied_ = 0;
     for (const std::uint32_t bit : layerBits_) {
-        ++layerStart_[LayerOf(bit) + 1];
+        occupied_ |= bit;
     }
-    for (std::size_t layer = 0; layer < 32; ++layer) {
-        layerStart_[layer + 1] += layerStart_[layer];
+    for (std::uint32_t rest = occupied_; rest != 0; rest &= rest - 1) {
+        layerBegin_[LayerOf(rest)] = 0;
+        listeners_[LayerOf(rest)] = 0;
+    }
+    for (const std::uint32_t bit : layerBits_) {
+        ++layerBegin_[LayerOf(bit)];
+    }
+    std::array<std::uint32_t, 32> next{};
+    std::uint32_t start = 0;
+    for (std::uint32_t rest = occupied_; rest != 0; rest &= rest - 1) {
+        const std::size_t layer = LayerOf(rest);
+        const std::uint32_t members = layerBegin_[layer];
+        layerBegin_[layer] = next[layer] = start;
+        start += members;
+        layerEnd_[layer] = start;
     }
     byLayer_.resize(live_.size());
-    std::array<std::uint32_t, 32> next{};
-    std::copy(layerStart_.begin(), layerStart_.end() - 1, next.begin());
     for (std::uint32_t i = 0; i < live_.size(); ++i) {
         byLayer_[next[LayerOf(layerBits_[i])]++] = i;
     }
-    listeners_.fill(0);
     for (const std::uint32_t meets : meets_) {
-        for (std::uint32_t rest = meets; rest != 0; rest &= rest - 1) {
+        for (std::uint32_t rest = meets & occupied_; rest != 0; rest &= rest - 1) {
             ++listeners_[LayerOf(rest)];
         }
     }
-    for (std::size_t layer = 0; layer < 32; ++layer) {
-        const std::size_t members = layerStart_[layer + 1] - layerStart_[layer];
+    for (std::uint32_t rest = occupied_; rest != 0; rest &= rest - 1) {
+        const std::size_t layer = LayerOf(rest);
+        const std::size_t members = layerEnd_[layer] - layerBegin_[layer];
         gridded_[layer] = members >= GridMembers && members * listeners_[layer] > GridWork;
         if (gridded_[layer]) {
-            grids_[layer].Build(shapes_, byLayer_, layerStart_[layer], members);
+            grids_[layer].Build(shapes_, byLayer_, layerBegin_[layer], members);
         }
     }
 }
@@ -152,12 +163,8 @@ void PhysicsWorld::FindOverlaps(const Scene& scene) {
     Gather(scene);
     FileByLayer();
     found_.clear();
-    std::uint32_t occupied = 0;
-    for (std::size_t layer = 0; layer < 32; ++layer) {
-        occupied |= layerStart_[layer + 1] > layerStart_[layer] ? 1u << layer : 0u;
-    }
     for (std::uint32_t i = 0; i < live_.size(); ++i) {
-        for (std::uint32_t rest = meets_[i] & occupied; rest != 0; rest &= rest - 1) {
+        for (std::uint32_t rest = meets_[i] & occupied_; rest != 0; rest &= rest - 1) {
             Meet(i, LayerOf(rest));
         }
     }
@@ -178,7 +185,7 @@ void PhysicsWorld::Meet(std::uint32_t trigger, std::size_t layer) {
         grids_[layer].Query(*shapes_[trigger], consider);
         return;
     }
-    for (std::uint32_t e = layerStart_[layer]; e < layerStart_[layer + 1]; ++e) {
+    for (std::uint32_t e = layerBegin_[layer]; e < layerEnd_[layer]; ++e) {
         consider(byLayer_[e]);
     }
 }

@@ -70,15 +70,17 @@ private:
     std::vector<std::uint32_t> stillOn_;
     std::uint32_t frameStamp_ = 0;
     // Per live collider, in registration order.
-    std::vector<Collider*> participants_;
     std::vector<Collider*> live_;
     std::vector<const ColliderShape*> shapes_;
     std::vector<std::uint32_t> layerBits_;
     std::vector<std::uint32_t> meets_;
     std::vector<const GameObject*> owners_;
-    // The live colliders grouped by layer (registration order within one), and where each layer starts.
+    // The live colliders grouped by layer (registration order within one), and where each layer starts and
+    // ends; set for the layers in `occupied_` only.
     std::vector<std::uint32_t> byLayer_;
-    std::array<std::uint32_t, 33> layerStart_{};
+    std::uint32_t occupied_ = 0;
+    std::array<std::uint32_t, 32> layerBegin_{};
+    std::array<std::uint32_t, 32> layerEnd_{};
     std::array<std::uint32_t, 32> listeners_{};
     std::array<bool, 32> gridded_{};
     std::array<SpatialGrid, 32> grids_;
