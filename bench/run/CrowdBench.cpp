@@ -81,6 +81,10 @@ void BM_Crowd(benchmark::State& state) {
     }
     state.counters["monsters"] = GameManager::MonstersInScene;
 }
-BENCHMARK(BM_Crowd)->Arg(15)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// The crowd keeps walking from frame to frame, so each size plays a fixed number of frames: two builds
+// measured side by side then time the same frames.
+BENCHMARK(BM_Crowd)->Arg(15)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd)->Arg(100)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd)->Arg(1000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
