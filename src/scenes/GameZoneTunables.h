@@ -99,11 +99,11 @@ inline constexpr std::array<CryptPlan, 7> CryptPlans() {
           {3, 9.0f, 5.0f, UndeadShield, SkeletonKnightShield, 0.2f, 0.6f},
           {4, 10.0f, 5.0f, UndeadNormal, SkeletonKnight2Hands, 0.3f, 0.7f},
           {6, 10.0f, 6.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.6f}}},
-        // The beasts' crypt: ghouls, fast, hard-hitting and slow to die, with a dragonide now and then from
-        // level 3: slow them, outrun them, drink in time.
+        // The beasts' crypt: ghouls, fast, hard-hitting and slow to die, and a dragonide now and then: slow
+        // them, outrun them, drink in time.
         {{{0, 3.4f, 2.5f, SkeletonKnightNormal, Ghoul, 0.1f, 0.45f},
-          {0, 14.0f, 4.5f, Ghoul, Ghoul, 0.0f, 0.0f},
-          {3, 20.0f, 10.0f, UndeadNormal, Dragonide, 0.05f, 0.35f}}},
+          {0, 14.0f, 6.0f, Ghoul, Ghoul, 0.0f, 0.0f},
+          {0, 24.0f, 11.0f, UndeadNormal, Dragonide, 0.05f, 0.25f}}},
         // The knights: shields that soak the spells and two-handers that punish standing still, also from a
         // side wall, and now and then a dragonide: heavy blows, so armour, blocks and potions count.
         {{{0, 3.0f, 2.2f, SkeletonKnightNormal, SkeletonKnightShield, 0.3f, 0.6f},
@@ -135,12 +135,12 @@ inline constexpr std::array<CryptPlan, 7> CryptPlans() {
 // scaled to), which the straight lines of the plans above cannot follow.
 using LevelPace = std::array<float, kLastCryptLevel + 1>;
 inline constexpr std::array<LevelPace, 7> CryptPace{{
-    {1.00f, 0.88f, 1.30f, 1.30f, 1.30f, 1.10f, 1.50f, 1.40f, 1.50f, 1.20f},
-    {0.85f, 0.90f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
+    {1.00f, 0.92f, 1.30f, 1.30f, 1.30f, 1.25f, 1.50f, 1.40f, 1.50f, 1.20f},
+    {0.85f, 0.90f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.05f, 1.00f},
+    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.10f, 1.15f},
     {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
     {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
-    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
-    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
+    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.10f},
     {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
 }};
 

@@ -101,10 +101,10 @@ std::string Hex(std::uint64_t value) {
 // leaving out what only the picture and the speakers need.
 TEST_F(SeededRunsTest, TheSameSeedsPlayTheSameRuns) {
     const Case cases[] = {
-        {0, 0, Build::New, 11, 0x10101fc23c3e75c4},   {1, 5, Build::Grown, 12, 0xeb64166e4c70c0c7},
-        {2, 9, Build::Maxed, 13, 0xd3d1d48b59036fbd}, {3, 0, Build::Grown, 14, 0x0a5de1e7b6e9a5dd},
-        {4, 5, Build::Maxed, 15, 0xe7b39c69493c9e25}, {5, 9, Build::Grown, 16, 0xe586252a9cf155da},
-        {6, 9, Build::Maxed, 17, 0x643d6b5a4e5c3fb8}, {5, 9, Build::New, 18, 0x6108d290ce9ccf18},
+        {0, 0, Build::New, 11, 0x10101fc23c3e75c4},   {1, 5, Build::Grown, 12, 0x46026926906a5ad6},
+        {2, 9, Build::Maxed, 13, 0xa70ac6f98e057840}, {3, 0, Build::Grown, 14, 0x0a5de1e7b6e9a5dd},
+        {4, 5, Build::Maxed, 15, 0xe7b39c69493c9e25}, {5, 9, Build::Grown, 16, 0x3a320d47076a2074},
+        {6, 9, Build::Maxed, 17, 0x643d6b5a4e5c3fb8}, {5, 9, Build::New, 18, 0xa41973472943ee35},
         {6, 0, Build::New, 19, 0x3fac9cb12122d040},
     };
     bool presented = true;
