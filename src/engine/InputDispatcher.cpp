@@ -9,6 +9,7 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/Slider.h"
 #include "engine/Toggle.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace {
 
 struct Control {
     GameObject* object = nullptr;
-    int kind = 0; // 0 none, 1 button, 2 toggle, 3 joystick
+    int kind = 0; // 0 none, 1 button, 2 toggle, 3 joystick, 4 slider
 };
 
 // The control that answers a hit: the hit object's own, else the nearest parent's.
@@ -34,6 +35,10 @@ Control ControlAt(GameObject* hit) {
         }
         if (auto* toggle = object->GetComponent<Toggle>(); toggle != nullptr && toggle->enabled) {
             return {object, 2};
+        }
+        if (auto* slider = object->GetComponent<Slider>();
+            slider != nullptr && slider->enabled && slider->interactable) {
+            return {object, 4};
         }
     }
     return {};
@@ -85,18 +90,30 @@ void InputDispatcher::Down(Scene& scene, const PointerEvent& event) {
     } else if (control.kind == 3) {
         finger.target = Target::Joystick;
         control.object->GetComponent<Joystick>()->PointerDown(canvasPoint);
+    } else if (control.kind == 4) {
+        finger.target = Target::Slider;
+        control.object->GetComponent<Slider>()->PointerDown(canvasPoint);
     }
     fingers_.push_back(finger);
 }
 
 void InputDispatcher::Move(Scene& scene, const PointerEvent& event) {
     Finger* finger = FindFinger(event.fingerId);
-    if (finger == nullptr || finger->target != Target::Joystick) {
+    if (finger == nullptr) {
         return;
     }
-    if (GameObject* object = scene.FindById(finger->objectId)) {
+    GameObject* object = scene.FindById(finger->objectId);
+    if (object == nullptr) {
+        return;
+    }
+    const glm::vec2 canvasPoint = Canvas::WindowToCanvas(event.windowPoint);
+    if (finger->target == Target::Joystick) {
         if (auto* joystick = object->GetComponent<Joystick>()) {
-            joystick->PointerDrag(Canvas::WindowToCanvas(event.windowPoint));
+            joystick->PointerDrag(canvasPoint);
+        }
+    } else if (finger->target == Target::Slider) {
+        if (auto* slider = object->GetComponent<Slider>()) {
+            slider->PointerDrag(canvasPoint);
         }
     }
 }
@@ -119,6 +136,13 @@ void InputDispatcher::Release(Scene& scene, const Finger& finger, const PointerE
     if (finger.target == Target::Joystick) {
         if (auto* joystick = object->GetComponent<Joystick>()) {
             joystick->PointerUp();
+        }
+        return;
+    }
+    if (finger.target == Target::Slider) {
+        // Also when the finger left the track: a drag keeps what it reached.
+        if (auto* slider = object->GetComponent<Slider>()) {
+            slider->PointerUp();
         }
         return;
     }

@@ -16,7 +16,7 @@ public:
     std::size_t HeldFingers() const { return fingers_.size(); }
 
 private:
-    enum class Target { None, Button, Toggle, Joystick };
+    enum class Target { None, Button, Toggle, Joystick, Slider };
     struct Finger {
         int id = 0;
         Target target = Target::None;

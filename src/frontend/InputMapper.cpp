@@ -10,12 +10,17 @@
 #include "platform/Settings.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace frontend {
 
 namespace {
 constexpr float PadDeadZone = 0.18f;
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 } // namespace
 
 int InputMapper::FingerFor(std::int64_t id, bool create) {
@@ -38,6 +43,7 @@ void InputMapper::Down(int finger, const glm::vec2& point, const engine::Scene* 
     }
     engine::Input::PointerDown(finger, point);
     if (scene != nullptr) {
+        sliders_.Drop(*scene);
         if (const engine::GameObject* hit =
                 engine::Canvas::HitTest(*scene, engine::Canvas::WindowToCanvas(point))) {
             pressedObjects_[finger] = hit->Id();
@@ -119,6 +125,10 @@ bool InputMapper::Touch(const DeviceEvent& event, const engine::Scene* scene) {
 }
 
 bool InputMapper::Key(const DeviceEvent& event, const engine::Scene* scene) {
+    // Held arrows repeat, so a slider keeps moving while its key is held.
+    if (scene != nullptr && sliders_.Key(event.role, *scene)) {
+        return true;
+    }
     if (event.repeat || event.role != KeyRole::Action) {
         return false;
     }
@@ -169,8 +179,9 @@ void InputMapper::Apply(engine::Scene* scene) {
     if (scene == nullptr) {
         return;
     }
+    const bool padOnSliders = pads_.count > 0 && sliders_.Pad(PadAxes(pads_.left), Seconds(), *scene);
     glm::vec2 move = KeyboardAxes();
-    if (glm::length(move) == 0.0f) {
+    if (glm::length(move) == 0.0f && !padOnSliders) {
         move = PadAxes(pads_.left);
     }
     const glm::vec2 look = PadAxes(pads_.right);

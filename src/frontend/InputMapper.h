@@ -3,6 +3,7 @@
 #include "frontend/DeviceEvent.h"
 #include "frontend/FloatingSticks.h"
 #include "frontend/PlayerAction.h"
+#include "frontend/SliderFocus.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -18,7 +19,8 @@ namespace frontend {
 
 // Turns the backend's device events into engine input: fingers and the mouse become pointers (the mouse
 // is finger 0, each touch its own id), held keys and gamepad sticks drive the scene's joysticks, and keys
-// and gamepad buttons click the scene's buttons as a tap would.
+// and gamepad buttons click the scene's buttons as a tap would. While a slider shows, the arrow keys and
+// the pad's left stick choose and move sliders instead.
 class InputMapper {
 public:
     // Returns true when the event was an input it used.
@@ -67,6 +69,7 @@ private:
     bool lookDriven_ = false;
     bool activity_ = false;
     FloatingSticks floating_;
+    SliderFocus sliders_;
 };
 
 } // namespace frontend

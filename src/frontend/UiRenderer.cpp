@@ -158,6 +158,10 @@ void UiRenderer::DrawSlider(const engine::GameObject& object, const engine::Rect
     if (slider == nullptr || !slider->enabled) {
         return;
     }
+    if (slider->interactable) {
+        DrawTrack(*slider, rect, dim);
+        return;
+    }
     const float radius = std::min(rect.height * 0.5f, 6.0f * scale_);
     batch_.Rect(rect.Min(), rect.Size(), Dimmed(slider->backgroundColor, dim), {radius});
     const float fill = rect.width * std::clamp(slider->NormalizedValue(), 0.0f, 1.0f);
@@ -169,6 +173,27 @@ void UiRenderer::DrawSlider(const engine::GameObject& object, const engine::Rect
     }
     batch_.Rect(rect.Min(), rect.Size(), Dimmed({0.0f, 0.0f, 0.0f, 0.6f}, dim),
                 {radius, std::max(1.0f, scale_)});
+}
+
+void UiRenderer::DrawTrack(const engine::Slider& slider, const engine::Rect& rect, float dim) {
+    // The handle travels inside the rect; the track runs under its travel, thin, with the fill up to it.
+    const glm::vec2 travel = engine::Slider::Travel(rect.x, rect.width, slider.handleRadius * scale_);
+    const float handle = std::min(slider.handleRadius * scale_, rect.height * 0.5f);
+    const float thickness = std::max(4.0f, handle * 0.5f);
+    const float middle = rect.Center().y;
+    const glm::vec2 trackMin{travel.x, middle - thickness * 0.5f};
+    batch_.Rect(trackMin, {travel.y, thickness}, Dimmed(slider.backgroundColor, dim), {thickness * 0.5f});
+    const float at = travel.x + travel.y * slider.NormalizedValue();
+    batch_.Rect(trackMin, {at - travel.x, thickness}, Dimmed(slider.fillColor, dim), {thickness * 0.5f});
+    const glm::vec2 centre{at, middle};
+    if (slider.focused) {
+        batch_.Circle(centre, handle * 1.3f, Dimmed({0.95f, 0.78f, 0.25f, 0.9f}, dim),
+                      std::max(2.0f, 3.0f * scale_));
+    }
+    const float lift = slider.Held() ? 1.15f : 1.0f;
+    batch_.Circle(centre, handle * lift, Dimmed({0.92f, 0.92f, 0.98f, 1.0f}, dim));
+    batch_.Circle(centre, handle * lift, Dimmed(glm::vec4(glm::vec3(slider.fillColor) * 0.7f, 1.0f), dim),
+                  std::max(2.0f, 2.5f * scale_));
 }
 
 void UiRenderer::DrawToggle(const engine::GameObject& object, const engine::Rect& rect, float dim) {

@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 class RectTransform;
 class Scene;
+class Slider;
 } // namespace engine
 
 namespace frontend {
@@ -43,6 +44,7 @@ private:
     void DrawWidget(const engine::RectTransform& widget, const PressedTest& pressed);
     void DrawImage(const engine::GameObject& object, const engine::Rect& rect, float dim, bool pressed);
     void DrawSlider(const engine::GameObject& object, const engine::Rect& rect, float dim);
+    void DrawTrack(const engine::Slider& slider, const engine::Rect& rect, float dim);
     void DrawToggle(const engine::GameObject& object, const engine::Rect& rect, float dim);
     void DrawJoystick(const engine::GameObject& object, const engine::Rect& rect);
     void DrawLabel(const engine::GameObject& object, const engine::Rect& rect, float dim);

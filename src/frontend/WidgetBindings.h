@@ -2,10 +2,13 @@
 
 #include "frontend/PlayerAction.h"
 
+#include <vector>
+
 namespace engine {
 class GameObject;
 class Joystick;
 class Scene;
+class Slider;
 } // namespace engine
 
 namespace frontend {
@@ -24,6 +27,10 @@ public:
     static engine::Joystick* LookStick(const engine::Scene& scene) {
         return StickFor(scene, engine::StickRole::Look);
     }
+    // The interactable sliders a tap could reach now, top to bottom, then left to right.
+    static std::vector<engine::Slider*> Sliders(const engine::Scene& scene);
+    // Whether a tap at the widget's centre would hit it (or one of its children).
+    static bool Reachable(const engine::Scene& scene, const engine::GameObject& widget);
 };
 
 } // namespace frontend

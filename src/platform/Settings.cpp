@@ -55,6 +55,10 @@ bool Settings::Change(const PlayerSettings& settings) {
     }
 }
 
+void Settings::Adjust(const PlayerSettings& settings) {
+    Get().current = settings;
+}
+
 const std::string& Settings::Path() {
     return Get().path;
 }

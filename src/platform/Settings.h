@@ -17,6 +17,8 @@ public:
     static SettingsFile::Read Load(const std::string& folder);
     // Takes the new values and writes them; false, with a warning logged, when they could not be kept.
     static bool Change(const PlayerSettings& settings);
+    // Takes the new values without writing them (a slider being dragged); the next Change writes.
+    static void Adjust(const PlayerSettings& settings);
     // The path written to; empty when settings live only in memory.
     static const std::string& Path();
     static void Reset();

@@ -6,6 +6,7 @@
 #include "hub/shopManagerUI.h"
 #include "scenes/RestZoneParts.h"
 #include "scenes/RunDefeatNotice.h"
+#include "scenes/UiLayout.h"
 
 void BuildRestZone(engine::Scene& scene) {
     // First object, first components: the scene entry loads the player before anything reads it.
@@ -16,6 +17,7 @@ void BuildRestZone(engine::Scene& scene) {
     shopManagerUI& shop = ui.AddComponent<shopManagerUI>();
     alchemyLabUI& lab = ui.AddComponent<alchemyLabUI>();
     RestZoneParts parts{scene, ui, hub, shop, lab};
+    parts.layout = &ui.AddComponent<UiLayout>();
 
     BuildRestZoneAudio(parts);
     BuildRestZoneRoom(parts);

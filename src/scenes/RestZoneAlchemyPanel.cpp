@@ -9,6 +9,7 @@
 #include "scenes/RestZoneParts.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/UiLayout.h"
 #include "texts/btnClickSound.h"
 
 #include <array>
@@ -66,39 +67,61 @@ constexpr std::array<Choice, 4> Choices{{
      &alchemyLabUI::craftSpectralRock},
 }};
 
+// Upright the stock is two columns of four over the crafting, and texts are set for a phone's smallest.
+constexpr float TallFont = 42.0f;
+constexpr float TallTitleFont = 52.0f;
+
 void BuildStock(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     for (std::size_t row = 0; row < Stocks.size(); ++row) {
         const Stock& stock = Stocks[row];
-        engine::Image& line = UiBuilder::Panel(
-            parts.scene, &panel, stock.name,
-            UiPlace::In(20.0f, 66.0f + static_cast<float>(row) * 64.0f, 400.0f, 58.0f), BoxColor);
-        UiBuilder::Panel(parts.scene, &line.gameObject(), "icon", UiPlace::In(6.0f, 5.0f, 48.0f, 48.0f),
-                         glm::vec4(1.0f), stock.picture);
-        UiBuilder::Translated(parts.scene, &line.gameObject(), "name",
-                              UiPlace::In(64.0f, 0.0f, 240.0f, 58.0f), stock.label, BodyFont,
-                              engine::TextAlignment::MiddleLeft);
+        const UiPlace wide = UiPlace::In(20.0f, 66.0f + static_cast<float>(row) * 64.0f, 400.0f, 58.0f);
+        const UiPlace tall = UiPlace::In(16.0f + static_cast<float>(row / 4) * 608.0f,
+                                         100.0f + static_cast<float>(row % 4) * 88.0f, 600.0f, 80.0f);
+        engine::Image& line =
+            parts.layout->Add(UiBuilder::Panel(parts.scene, &panel, stock.name, wide, BoxColor), wide, tall);
+        parts.layout->Add(UiBuilder::Panel(parts.scene, &line.gameObject(), "icon",
+                                           UiPlace::In(6.0f, 5.0f, 48.0f, 48.0f), glm::vec4(1.0f),
+                                           stock.picture),
+                          UiPlace::In(6.0f, 5.0f, 48.0f, 48.0f), UiPlace::In(8.0f, 6.0f, 68.0f, 68.0f));
+        parts.layout->Add(UiBuilder::Translated(parts.scene, &line.gameObject(), "name",
+                                                UiPlace::In(64.0f, 0.0f, 240.0f, 58.0f), stock.label,
+                                                BodyFont, engine::TextAlignment::MiddleLeft),
+                          UiPlace::In(64.0f, 0.0f, 240.0f, 58.0f), UiPlace::In(86.0f, 0.0f, 414.0f, 80.0f),
+                          TallFont);
         look.stocks.push_back({stock.item, stock.count});
-        parts.lab.*stock.count = &UiBuilder::Text(parts.scene, &line.gameObject(), "count",
-                                                  UiPlace::In(310.0f, 0.0f, 80.0f, 58.0f), "0", ButtonFont);
+        parts.lab.*stock.count = &parts.layout->Add(
+            UiBuilder::Text(parts.scene, &line.gameObject(), "count", UiPlace::In(310.0f, 0.0f, 80.0f, 58.0f),
+                            "0", ButtonFont),
+            UiPlace::In(310.0f, 0.0f, 80.0f, 58.0f), UiPlace::In(500.0f, 0.0f, 92.0f, 80.0f), TallFont);
     }
 }
 
+// The craft area's top in the tall layout, under the stock.
+constexpr float TallCraftTop = 460.0f;
+
 void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;
-    engine::Button& potions = UiBuilder::CaptionButton(parts.scene, &panel, "BtnPotionsMenu",
-                                                       UiPlace::In(460.0f, 66.0f, 220.0f, 52.0f), ButtonColor,
-                                                       HubCaption::Potions, ButtonFont);
-    potions.onClick.AddListener([&lab] { lab.PotionsMenu(); });
-    potions.gameObject().AddComponent<btnClickSound>();
-    engine::Button& rocks = UiBuilder::CaptionButton(parts.scene, &panel, "BtnRocksMenu",
-                                                     UiPlace::In(700.0f, 66.0f, 220.0f, 52.0f), ButtonColor,
-                                                     HubCaption::Rocks, ButtonFont);
-    rocks.onClick.AddListener([&lab] { lab.RocksMenu(); });
-    rocks.gameObject().AddComponent<btnClickSound>();
+    const auto menu = [&](const char* name, float x, HubCaption caption) -> engine::Button& {
+        const UiPlace wide = UiPlace::In(x, 66.0f, 220.0f, 52.0f);
+        const UiPlace tall = UiPlace::In(16.0f + (x - 460.0f) / 240.0f * 608.0f, TallCraftTop, 600.0f, 84.0f);
+        engine::Button& button = parts.layout->Add(
+            UiBuilder::CaptionButton(parts.scene, &panel, name, wide, ButtonColor, caption, ButtonFont), wide,
+            tall);
+        parts.layout->Add(*button.gameObject().Find("label"), UiPlace::Fill(), UiPlace::Fill(), TallFont);
+        button.gameObject().AddComponent<btnClickSound>();
+        return button;
+    };
+    menu("BtnPotionsMenu", 460.0f, HubCaption::Potions).onClick.AddListener([&lab] { lab.PotionsMenu(); });
+    menu("BtnRocksMenu", 700.0f, HubCaption::Rocks).onClick.AddListener([&lab] { lab.RocksMenu(); });
     for (const Choice& choice : Choices) {
-        engine::Button& button = UiBuilder::TranslatedButton(parts.scene, &panel, choice.name,
-                                                             UiPlace::In(choice.x, 132.0f, 220.0f, 52.0f),
-                                                             SlotColor, choice.label, BodyFont);
+        const UiPlace wide = UiPlace::In(choice.x, 132.0f, 220.0f, 52.0f);
+        const UiPlace tall =
+            UiPlace::In(16.0f + (choice.x - 460.0f) / 240.0f * 608.0f, TallCraftTop + 100.0f, 600.0f, 84.0f);
+        engine::Button& button =
+            parts.layout->Add(UiBuilder::TranslatedButton(parts.scene, &panel, choice.name, wide, SlotColor,
+                                                          choice.label, BodyFont),
+                              wide, tall);
+        parts.layout->Add(*button.gameObject().Find("label"), UiPlace::Fill(), UiPlace::Fill(), TallFont);
         const int id = choice.id;
         button.onClick.AddListener([&lab, id] { lab.SelectCraft(id); });
         button.gameObject().AddComponent<btnClickSound>();
@@ -119,61 +142,86 @@ void BuildPictures(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
     lab.bonePart = engine::PictureId::BonePart;
     lab.spectralFeather = engine::PictureId::SpectralFeather;
     const glm::vec4 white{1.0f};
-    lab.selectedCraft =
-        &UiBuilder::Panel(parts.scene, &panel, "SelectedCraft", UiPlace::In(460.0f, 206.0f, 130.0f, 130.0f),
-                          white, engine::PictureId::EmptySlot);
-    UiBuilder::Text(parts.scene, &panel, "Equals", UiPlace::In(596.0f, 246.0f, 40.0f, 50.0f), "=", 34.0f);
-    lab.mainIngredient =
-        &UiBuilder::Panel(parts.scene, &panel, "MainIngredient", UiPlace::In(640.0f, 226.0f, 90.0f, 90.0f),
-                          white, engine::PictureId::EmptySlot);
-    lab.ingredientA =
-        &UiBuilder::Panel(parts.scene, &panel, "IngredientA", UiPlace::In(740.0f, 226.0f, 90.0f, 90.0f),
-                          white, engine::PictureId::EmptySlot);
-    lab.ingredientB =
-        &UiBuilder::Panel(parts.scene, &panel, "IngredientB", UiPlace::In(840.0f, 226.0f, 90.0f, 90.0f),
-                          white, engine::PictureId::EmptySlot);
+    const float top = TallCraftTop + 210.0f;
+    const auto picture = [&](const char* name, const UiPlace& wide, const UiPlace& tall) -> engine::Image& {
+        return parts.layout->Add(
+            UiBuilder::Panel(parts.scene, &panel, name, wide, white, engine::PictureId::EmptySlot), wide,
+            tall);
+    };
+    lab.selectedCraft = &picture("SelectedCraft", UiPlace::In(460.0f, 206.0f, 130.0f, 130.0f),
+                                 UiPlace::In(80.0f, top, 200.0f, 200.0f));
+    parts.layout->Add(
+        UiBuilder::Text(parts.scene, &panel, "Equals", UiPlace::In(596.0f, 246.0f, 40.0f, 50.0f), "=", 34.0f),
+        UiPlace::In(596.0f, 246.0f, 40.0f, 50.0f), UiPlace::In(300.0f, top + 60.0f, 80.0f, 80.0f),
+        TallTitleFont);
+    const float side = 150.0f;
+    lab.mainIngredient = &picture("MainIngredient", UiPlace::In(640.0f, 226.0f, 90.0f, 90.0f),
+                                  UiPlace::In(400.0f, top, side, side));
+    lab.ingredientA = &picture("IngredientA", UiPlace::In(740.0f, 226.0f, 90.0f, 90.0f),
+                               UiPlace::In(400.0f + 260.0f, top, side, side));
+    lab.ingredientB = &picture("IngredientB", UiPlace::In(840.0f, 226.0f, 90.0f, 90.0f),
+                               UiPlace::In(400.0f + 520.0f, top, side, side));
     // How many of each pictured ingredient one unit takes, under its picture.
-    for (engine::Image* picture : {lab.mainIngredient, lab.ingredientA, lab.ingredientB}) {
-        engine::Label& amount = UiBuilder::Text(parts.scene, &picture->gameObject(), "amount",
-                                                UiPlace::In(0.0f, 90.0f, 90.0f, 34.0f), "", ButtonFont);
-        look.amounts.push_back({picture, &amount});
+    for (engine::Image* ingredient : {lab.mainIngredient, lab.ingredientA, lab.ingredientB}) {
+        engine::Label& amount = parts.layout->Add(
+            UiBuilder::Text(parts.scene, &ingredient->gameObject(), "amount",
+                            UiPlace::In(0.0f, 90.0f, 90.0f, 34.0f), "", ButtonFont),
+            UiPlace::In(0.0f, 90.0f, 90.0f, 34.0f), UiPlace::In(0.0f, side, side, 60.0f), TallFont);
+        look.amounts.push_back({ingredient, &amount});
     }
 }
 
 void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;
-    lab.restQuantity =
-        &UiBuilder::TextButton(parts.scene, &panel, "RestQuantity", UiPlace::In(460.0f, 366.0f, 70.0f, 60.0f),
-                               ButtonColor, "−", TitleFont);
+    const float top = TallCraftTop + 460.0f;
+    const auto button = [&](engine::Button& built, const UiPlace& wide, const UiPlace& tall,
+                            float tallFont) -> engine::Button& {
+        parts.layout->Add(built, wide, tall);
+        parts.layout->Add(*built.gameObject().Find("label"), UiPlace::Fill(), UiPlace::Fill(), tallFont);
+        built.gameObject().AddComponent<btnClickSound>();
+        return built;
+    };
+    const UiPlace lessWide = UiPlace::In(460.0f, 366.0f, 70.0f, 60.0f);
+    lab.restQuantity = &button(
+        UiBuilder::TextButton(parts.scene, &panel, "RestQuantity", lessWide, ButtonColor, "−", TitleFont),
+        lessWide, UiPlace::In(16.0f, top, 160.0f, 100.0f), TallTitleFont);
     lab.restQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(false); });
-    lab.currentCraftQuantity = &UiBuilder::Text(parts.scene, &panel, "CurrentCraftQuantity",
-                                                UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f), "0", TitleFont);
-    lab.addQuantity =
-        &UiBuilder::TextButton(parts.scene, &panel, "AddQuantity", UiPlace::In(660.0f, 366.0f, 70.0f, 60.0f),
-                               ButtonColor, "+", TitleFont);
+    lab.currentCraftQuantity = &parts.layout->Add(
+        UiBuilder::Text(parts.scene, &panel, "CurrentCraftQuantity",
+                        UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f), "0", TitleFont),
+        UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f), UiPlace::In(186.0f, top, 200.0f, 100.0f), TallTitleFont);
+    const UiPlace moreWide = UiPlace::In(660.0f, 366.0f, 70.0f, 60.0f);
+    lab.addQuantity = &button(
+        UiBuilder::TextButton(parts.scene, &panel, "AddQuantity", moreWide, ButtonColor, "+", TitleFont),
+        moreWide, UiPlace::In(396.0f, top, 160.0f, 100.0f), TallTitleFont);
     lab.addQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(true); });
-    lab.maxQuantity = &UiBuilder::CaptionButton(parts.scene, &panel, "MaxQuantity",
-                                                UiPlace::In(750.0f, 366.0f, 170.0f, 60.0f), ButtonColor,
-                                                HubCaption::Max, ButtonFont);
+    const UiPlace maxWide = UiPlace::In(750.0f, 366.0f, 170.0f, 60.0f);
+    lab.maxQuantity = &button(UiBuilder::CaptionButton(parts.scene, &panel, "MaxQuantity", maxWide,
+                                                       ButtonColor, HubCaption::Max, ButtonFont),
+                              maxWide, UiPlace::In(624.0f, top, 600.0f, 100.0f), TallFont);
     lab.maxQuantity->onClick.AddListener([&lab] { lab.SelectMaxQuantity(); });
+    const UiPlace craftWide = UiPlace::In(460.0f, 450.0f, 460.0f, 70.0f);
     engine::Button& craft =
-        UiBuilder::CaptionButton(parts.scene, &panel, "BtnCraft", UiPlace::In(460.0f, 450.0f, 460.0f, 70.0f),
-                                 AccentColor, HubCaption::Craft, TitleFont);
+        button(UiBuilder::CaptionButton(parts.scene, &panel, "BtnCraft", craftWide, AccentColor,
+                                        HubCaption::Craft, TitleFont),
+               craftWide, UiPlace::In(16.0f, top + 130.0f, 1208.0f, 110.0f), TallTitleFont);
     craft.onClick.AddListener([&lab] { lab.CraftSelectedItem(); });
     look.craft = &craft;
-    for (engine::Button* button : {lab.restQuantity, lab.addQuantity, lab.maxQuantity, &craft}) {
-        button->gameObject().AddComponent<btnClickSound>();
-    }
 }
 
 } // namespace
 
 void BuildRestZoneAlchemyPanel(RestZoneParts& parts) {
-    engine::Image& panel = UiBuilder::Panel(parts.scene, &parts.ui, "AlchemyPanel",
-                                            UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+    const UiPlace wide = UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f);
+    engine::Image& panel =
+        parts.layout->Add(UiBuilder::Panel(parts.scene, &parts.ui, "AlchemyPanel", wide, PanelColor), wide,
+                          UiPlace::Centered(1240.0f, TallCraftTop + 460.0f + 130.0f + 130.0f));
     parts.hub.alchemyPanel = &panel.gameObject();
-    UiBuilder::Captioned(parts.scene, &panel.gameObject(), "Title", UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f),
-                         HubCaption::Alchemy, TitleFont, engine::TextAlignment::MiddleLeft);
+    parts.layout->Add(UiBuilder::Captioned(parts.scene, &panel.gameObject(), "Title",
+                                           UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Alchemy,
+                                           TitleFont, engine::TextAlignment::MiddleLeft),
+                      UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f), UiPlace::In(20.0f, 14.0f, 600.0f, 70.0f),
+                      TallTitleFont);
     auto& look = panel.gameObject().AddComponent<RestZoneAlchemyLook>();
     look.lab = &parts.lab;
     BuildStock(parts, panel.gameObject(), look);

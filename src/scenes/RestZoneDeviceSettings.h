@@ -4,31 +4,30 @@
 #include "platform/PlayerSettings.h"
 
 namespace engine {
-class Label;
 class Slider;
 class Toggle;
 } // namespace engine
 
-// The settings menu's device column: volumes, text size and the ways to hold the device. Each change is
-// written to the settings file at once and takes effect at once.
+// The settings menu's device column: volumes, text size and the ways to hold the device. Each widget is
+// bound to its own setting; a change takes effect at once and is written to the settings file when the
+// player lets go.
 class RestZoneDeviceSettings : public engine::Component {
 public:
-    static constexpr float VolumeStep = 0.1f;
-    static constexpr float ScaleStep = 0.15f;
+    static constexpr float VolumeStep = 0.05f;
+    static constexpr float ScaleStep = 0.05f;
 
     engine::Slider* music = nullptr;
     engine::Slider* effects = nullptr;
-    engine::Label* scale = nullptr;
+    engine::Slider* scale = nullptr;
     engine::Toggle* leftHanded = nullptr;
     engine::Toggle* floatingSticks = nullptr;
     engine::Toggle* vibration = nullptr;
 
     void Start() override;
-    void StepMusic(int steps);
-    void StepEffects(int steps);
-    void StepScale(int steps);
 
 private:
+    void Bind(engine::Slider* slider, float platform::PlayerSettings::*member);
+    void Bind(engine::Toggle* toggle, bool platform::PlayerSettings::*member);
     void Change(platform::PlayerSettings settings);
     void Show();
 };

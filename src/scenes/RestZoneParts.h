@@ -9,6 +9,7 @@ class chestLoot;
 class miniMapUI;
 class settingsMenuUI;
 class shopManagerUI;
+class UiLayout;
 
 // What the pieces of the hub are built into.
 struct RestZoneParts {
@@ -20,6 +21,8 @@ struct RestZoneParts {
     settingsMenuUI* settings = nullptr;
     chestLoot* chest = nullptr;
     miniMapUI* map = nullptr;
+    // The second places of widgets that reflow in a tall window.
+    UiLayout* layout = nullptr;
 };
 
 // The builders of the hub's pieces, in the order BuildRestZone calls them.

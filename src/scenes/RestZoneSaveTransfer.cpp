@@ -31,7 +31,7 @@ void BuildRestZoneSaveTransfer(engine::Scene& scene, engine::GameObject& panel,
     engine::Label& note = UiBuilder::Text(scene, &panel, "SaveTransferNote",
                                           UiPlace::In(30.0f, 512.0f, 980.0f, 40.0f), "", BodyFont);
     engine::Button& download =
-        UiBuilder::CaptionButton(scene, &panel, "BtnExportSave", UiPlace::In(30.0f, 364.0f, 240.0f, 60.0f),
+        UiBuilder::CaptionButton(scene, &panel, "BtnExportSave", UiPlace::In(30.0f, 364.0f, 210.0f, 60.0f),
                                  ButtonColor, HubCaption::ExportSave, ButtonFont);
     download.onClick.AddListener([] {
         if (GameManager::Player != nullptr) {
@@ -41,7 +41,7 @@ void BuildRestZoneSaveTransfer(engine::Scene& scene, engine::GameObject& panel,
     });
     download.gameObject().AddComponent<btnClickSound>();
     engine::Button& load =
-        UiBuilder::CaptionButton(scene, &panel, "BtnImportSave", UiPlace::In(290.0f, 364.0f, 240.0f, 60.0f),
+        UiBuilder::CaptionButton(scene, &panel, "BtnImportSave", UiPlace::In(260.0f, 364.0f, 210.0f, 60.0f),
                                  ButtonColor, HubCaption::ImportSave, ButtonFont);
     engine::Label* shown = &note;
     load.onClick.AddListener([shown] {

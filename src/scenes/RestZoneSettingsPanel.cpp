@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/Slider.h"
 #include "engine/Toggle.h"
 #include "hub/baseUIManager.h"
 #include "scenes/HubCaptionsLabel.h"
@@ -16,9 +17,7 @@
 #include "texts/btnClickSound.h"
 #include "texts/settingsMenuUI.h"
 
-#include <functional>
 #include <string>
-#include <tuple>
 
 using namespace RestZoneTunables;
 using Assets::Scriptts::Models::Dictionary;
@@ -34,7 +33,7 @@ engine::Button& MenuButton(engine::Scene& scene, engine::GameObject& parent, con
 }
 
 void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, settingsMenuUI& menu) {
-    UiBuilder::Translated(scene, &panel, "LanguageLabel", UiPlace::In(30.0f, 150.0f, 500.0f, 46.0f),
+    UiBuilder::Translated(scene, &panel, "LanguageLabel", UiPlace::In(30.0f, 150.0f, 440.0f, 46.0f),
                           Dictionary::SettingsLanguageLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
     struct Language {
         const char* name;
@@ -44,9 +43,9 @@ void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, setti
     };
     auto& look = panel.AddComponent<RestZoneLanguageLook>();
     for (const Language& language :
-         {Language{"BtnSpanish", "Español", 0, 30.0f}, Language{"BtnEnglish", "English", 1, 290.0f}}) {
+         {Language{"BtnSpanish", "Español", 0, 30.0f}, Language{"BtnEnglish", "English", 1, 260.0f}}) {
         engine::Button& button = UiBuilder::TextButton(scene, &panel, language.name,
-                                                       UiPlace::In(language.x, 204.0f, 240.0f, 56.0f),
+                                                       UiPlace::In(language.x, 204.0f, 210.0f, 56.0f),
                                                        ButtonColor, language.text, ButtonFont);
         const int culture = language.culture;
         engine::Scene* owner = &scene;
@@ -73,22 +72,16 @@ engine::GameObject& BuildTextPanel(engine::Scene& scene, engine::GameObject& par
     return panel.gameObject();
 }
 
-constexpr float DeviceX = 560.0f;
+constexpr float DeviceX = 500.0f;
 
-// A label, then [−] bar-or-value [+] on the right of the column.
-void BuildStepper(engine::Scene& scene, engine::GameObject& panel, const char* name, float y,
-                  HubCaption caption, const std::function<void(int)>& step) {
+// A label, then a track whose handle the finger drags, and the value it stands at.
+engine::Slider& BuildSlider(engine::Scene& scene, engine::GameObject& panel, const char* name, float y,
+                            HubCaption caption, const UiBuilder::SliderRange& range) {
     UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", UiPlace::In(DeviceX, y, 220.0f, 56.0f),
                          caption, ButtonFont, engine::TextAlignment::MiddleLeft);
-    for (const auto& [suffix, text, x, steps] :
-         {std::tuple{"Less", "−", 780.0f, -1}, std::tuple{"More", "+", 954.0f, 1}}) {
-        engine::Button& button =
-            UiBuilder::TextButton(scene, &panel, std::string(name) + suffix,
-                                  UiPlace::In(x, y + 4.0f, 52.0f, 48.0f), ButtonColor, text, TitleFont);
-        const int by = steps;
-        button.onClick.AddListener([step, by] { step(by); });
-        button.gameObject().AddComponent<btnClickSound>();
-    }
+    return UiBuilder::ValueSlider(scene, &panel, std::string(name) + "Slider",
+                                  UiPlace::In(DeviceX + 230.0f, y, 185.0f, 56.0f), range, 95.0f, ButtonFont,
+                                  AccentColor);
 }
 
 engine::Toggle& BuildSwitch(engine::Scene& scene, engine::GameObject& panel, const char* name, float y,
@@ -100,24 +93,20 @@ engine::Toggle& BuildSwitch(engine::Scene& scene, engine::GameObject& panel, con
 
 void BuildDeviceColumn(engine::Scene& scene, engine::GameObject& panel) {
     auto& device = panel.AddComponent<RestZoneDeviceSettings>();
-    BuildStepper(scene, panel, "Music", 76.0f, HubCaption::Music,
-                 [&device](int by) { device.StepMusic(by); });
-    device.music =
-        &UiBuilder::Bar(scene, &panel, "MusicBar", UiPlace::In(840.0f, 92.0f, 106.0f, 24.0f), AccentColor);
-    BuildStepper(scene, panel, "Effects", 142.0f, HubCaption::Effects,
-                 [&device](int by) { device.StepEffects(by); });
-    device.effects =
-        &UiBuilder::Bar(scene, &panel, "EffectsBar", UiPlace::In(840.0f, 158.0f, 106.0f, 24.0f), AccentColor);
-    BuildStepper(scene, panel, "TextSize", 208.0f, HubCaption::InterfaceScale,
-                 [&device](int by) { device.StepScale(by); });
-    device.scale = &UiBuilder::Text(scene, &panel, "TextSizeValue",
-                                    UiPlace::In(836.0f, 208.0f, 114.0f, 56.0f), "100 %", ButtonFont);
+    using platform::PlayerSettings;
+    const UiBuilder::SliderRange volume{PlayerSettings::MinVolume, PlayerSettings::MaxVolume,
+                                        RestZoneDeviceSettings::VolumeStep};
+    device.music = &BuildSlider(scene, panel, "Music", 76.0f, HubCaption::Music, volume);
+    device.effects = &BuildSlider(scene, panel, "Effects", 142.0f, HubCaption::Effects, volume);
+    device.scale = &BuildSlider(scene, panel, "TextSize", 208.0f, HubCaption::InterfaceScale,
+                                {PlayerSettings::MinInterfaceScale, PlayerSettings::MaxInterfaceScale,
+                                 RestZoneDeviceSettings::ScaleStep});
     device.leftHanded = &BuildSwitch(scene, panel, "LeftHanded", 274.0f, HubCaption::LeftHanded);
     device.floatingSticks = &BuildSwitch(scene, panel, "FloatingSticks", 340.0f, HubCaption::FloatingSticks);
     device.vibration = &BuildSwitch(scene, panel, "Vibration", 406.0f, HubCaption::Vibration);
     // Built later, over every panel; found when pressed.
     engine::Button& controls =
-        UiBuilder::CaptionButton(scene, &panel, "BtnControls", UiPlace::In(DeviceX, 476.0f, 446.0f, 56.0f),
+        UiBuilder::CaptionButton(scene, &panel, "BtnControls", UiPlace::In(DeviceX, 476.0f, 506.0f, 56.0f),
                                  ButtonColor, HubCaption::Controls, ButtonFont);
     engine::Scene* owner = &scene;
     controls.onClick.AddListener([owner] {
@@ -139,31 +128,31 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
     engine::Image& panel =
         UiBuilder::Panel(scene, &parts.ui, "SettingsPanel", UiPlace::Centered(1040.0f, 560.0f), PanelColor);
     menu.settingsPanel = &panel.gameObject();
-    UiBuilder::Captioned(scene, &panel.gameObject(), "Title", UiPlace::In(30.0f, 12.0f, 500.0f, 50.0f),
+    UiBuilder::Captioned(scene, &panel.gameObject(), "Title", UiPlace::In(30.0f, 12.0f, 440.0f, 50.0f),
                          HubCaption::Settings, TitleFont);
 
     UiBuilder::Translated(scene, &panel.gameObject(), "SoundLabel", UiPlace::In(30.0f, 80.0f, 300.0f, 56.0f),
                           Dictionary::SettingsSoundLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
     engine::Image& toggleBox = UiBuilder::Panel(scene, &panel.gameObject(), "SoundToggle",
-                                                UiPlace::In(410.0f, 80.0f, 120.0f, 56.0f), SlotColor);
+                                                UiPlace::In(350.0f, 80.0f, 120.0f, 56.0f), SlotColor);
     menu.sound = &toggleBox.gameObject().AddComponent<engine::Toggle>();
 
     BuildLanguageButtons(scene, panel.gameObject(), menu);
     BuildDeviceColumn(scene, panel.gameObject());
 
-    MenuButton(scene, panel.gameObject(), "BtnCredits", UiPlace::In(30.0f, 284.0f, 240.0f, 56.0f),
+    MenuButton(scene, panel.gameObject(), "BtnCredits", UiPlace::In(30.0f, 284.0f, 210.0f, 56.0f),
                Dictionary::SettingsCreditsLabel, ButtonColor)
         .onClick.AddListener([&menu] { menu.ToggleCreditPanel(); });
-    MenuButton(scene, panel.gameObject(), "BtnAbout", UiPlace::In(290.0f, 284.0f, 240.0f, 56.0f),
+    MenuButton(scene, panel.gameObject(), "BtnAbout", UiPlace::In(260.0f, 284.0f, 210.0f, 56.0f),
                Dictionary::SettingsAboutLabel, ButtonColor)
         .onClick.AddListener([&menu] { menu.ToggleAboutPanel(); });
     engine::Button& exit =
-        MenuButton(scene, panel.gameObject(), "BtnExit", UiPlace::In(30.0f, 364.0f, 500.0f, 60.0f),
+        MenuButton(scene, panel.gameObject(), "BtnExit", UiPlace::In(30.0f, 364.0f, 440.0f, 60.0f),
                    Dictionary::SettingsExitGameLabel, DangerColor);
     exit.onClick.AddListener([&menu] { menu.ExitGame(); });
     BuildRestZoneSaveTransfer(scene, panel.gameObject(), exit.gameObject());
     engine::Button& close =
-        MenuButton(scene, panel.gameObject(), "BtnCloseSettings", UiPlace::In(30.0f, 448.0f, 500.0f, 60.0f),
+        MenuButton(scene, panel.gameObject(), "BtnCloseSettings", UiPlace::In(30.0f, 448.0f, 440.0f, 60.0f),
                    Dictionary::OthersCloseLabel, ButtonColor);
     close.onClick.AddListener([&menu] { menu.TogglePanel(); });
     close.action = engine::ControlAction::Close;

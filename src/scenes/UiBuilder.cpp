@@ -10,17 +10,14 @@
 #include "engine/Slider.h"
 #include "engine/Toggle.h"
 #include "scenes/HubCaptionsLabel.h"
+#include "scenes/UiLayout.h"
+#include "scenes/UiSliderValue.h"
 #include "texts/textTranslator.h"
 
 engine::GameObject& UiBuilder::Node(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                     const UiPlace& place) {
     engine::GameObject& object = scene.CreateObject(name, parent);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    if (place.stretch) {
-        rect.Stretch(place.margin);
-    } else {
-        rect.Place(place.anchor, place.position, place.size, place.pivot);
-    }
+    UiLayout::Place(object.AddComponent<engine::RectTransform>(), place);
     return object;
 }
 
@@ -64,6 +61,28 @@ engine::Slider& UiBuilder::Bar(engine::Scene& scene, engine::GameObject* parent,
     auto& slider = Node(scene, parent, name, place).AddComponent<engine::Slider>();
     slider.fillColor = fill;
     slider.backgroundColor = background;
+    return slider;
+}
+
+engine::Slider& UiBuilder::ValueSlider(engine::Scene& scene, engine::GameObject* parent,
+                                       const std::string& name, const UiPlace& place,
+                                       const SliderRange& range, float valueWidth, float fontSize,
+                                       const glm::vec4& fill) {
+    engine::Slider& slider = Bar(scene, parent, name, place, fill, {0.05f, 0.05f, 0.07f, 0.9f});
+    slider.interactable = true;
+    slider.minValue = range.min;
+    slider.maxValue = range.max;
+    slider.step = range.step;
+    slider.value = range.min;
+    // The handle fills most of the row's height, so a thumb finds it.
+    slider.handleRadius = place.size.y * 0.36f;
+    engine::Label& value =
+        Text(scene, &slider.gameObject(), "value", UiPlace::In(place.size.x, 0.0f, valueWidth, place.size.y),
+             "", fontSize, engine::TextAlignment::MiddleRight);
+    value.wrap = false;
+    auto& shown = slider.gameObject().AddComponent<UiSliderValue>();
+    shown.slider = &slider;
+    shown.label = &value;
     return slider;
 }
 

@@ -67,6 +67,18 @@ public:
     static engine::Slider& Bar(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                const UiPlace& place, const glm::vec4& fill,
                                const glm::vec4& background = {0.1f, 0.1f, 0.1f, 0.8f});
+    // What a player's slider runs over: values from min to max kept on a grid of step.
+    struct SliderRange {
+        float min = 0.0f;
+        float max = 1.0f;
+        float step = 0.0f;
+    };
+    // A track with a handle a finger drags (a tap jumps), keys step it when chosen; its value shows as a
+    // percentage in a child "value" of width valueWidth right of the track.
+    static engine::Slider& ValueSlider(engine::Scene& scene, engine::GameObject* parent,
+                                       const std::string& name, const UiPlace& place,
+                                       const SliderRange& range, float valueWidth, float fontSize,
+                                       const glm::vec4& fill);
     static engine::Joystick& Stick(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                                    const UiPlace& place, const glm::vec4& color = {1.0f, 1.0f, 1.0f, 0.25f});
     static engine::Toggle& Switch(engine::Scene& scene, engine::GameObject* parent, const std::string& name,

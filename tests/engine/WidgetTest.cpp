@@ -36,6 +36,13 @@ protected:
             Widget(s, ui, "toggle", {0.5f, 1}, {0, -20}, {60, 30}, {0.5f, 1})
                 .gameObject()
                 .AddComponent<Toggle>();
+            // A volume slider at the top: its handle travels 360 units, from x 460 to 820.
+            auto& volume = Widget(s, ui, "volume", {0.5f, 0}, {0, 80}, {400, 40}, {0.5f, 0})
+                               .gameObject()
+                               .AddComponent<Slider>();
+            volume.interactable = true;
+            volume.step = 0.05f;
+            volume.handleRadius = 20.0f;
         });
     }
 
@@ -187,6 +194,90 @@ TEST_F(WidgetTest, ToggleClickNotifiesAndQuietSetDoesNot) {
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 
+// Canvas == window at the fixture's 1280 x 720: the point at `share` of the volume handle's travel.
+glm::vec2 AlongVolume(float share, float y = 100.0f) {
+    return {460.0f + 360.0f * share, y};
+}
+
+TEST_F(WidgetTest, ASliderJumpsToATapAndFollowsTheFingerThatHoldsIt) {
+    Slider& volume = *Object("volume").GetComponent<Slider>();
+    Joystick& stick = *Object("stick").GetComponent<Joystick>();
+    std::vector<float> moved;
+    std::vector<float> set;
+    volume.onValueChanged.AddListener([&](float v) { moved.push_back(v); });
+    volume.onValueSet.AddListener([&](float v) { set.push_back(v); });
+
+    Input::Tap(AlongVolume(0.62f));
+    Tick();
+    EXPECT_FLOAT_EQ(volume.value, 0.6f) << "kept on the step grid";
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_FLOAT_EQ(set[0], 0.6f);
+
+    // One finger drags the slider while another holds the stick; each keeps its own control.
+    const glm::vec2 centre = Input::WindowPointOf(Object("stick"));
+    Input::PointerDown(3, AlongVolume(0.2f));
+    Input::PointerDown(4, centre + glm::vec2(50, 0));
+    Tick();
+    EXPECT_TRUE(volume.Held());
+    EXPECT_FLOAT_EQ(volume.value, 0.2f);
+    Input::PointerMove(3, AlongVolume(0.9f, 300.0f)); // slid off the track downwards: still dragging
+    Input::PointerMove(4, centre + glm::vec2(-50, 0));
+    Tick();
+    EXPECT_FLOAT_EQ(volume.value, 0.9f);
+    EXPECT_NEAR(stick.Horizontal(), -0.5f, 1e-4f);
+    Input::PointerMove(3, AlongVolume(1.5f)); // past the end
+    Tick();
+    EXPECT_FLOAT_EQ(volume.value, 1.0f);
+    EXPECT_EQ(set.size(), 1u) << "nothing is kept while the finger is down";
+    Input::PointerUp(3, AlongVolume(1.5f));
+    Input::PointerUp(4, centre);
+    Tick();
+    EXPECT_FALSE(volume.Held());
+    const auto expectValues = [](const std::vector<float>& got, const std::vector<float>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_FLOAT_EQ(got[i], want[i]) << i;
+        }
+    };
+    expectValues(set, {0.6f, 1.0f});
+    expectValues(moved, {0.6f, 0.2f, 0.9f, 1.0f});
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(WidgetTest, KeysStepASliderOnItsGridAndStopAtItsEnds) {
+    Slider& volume = *Object("volume").GetComponent<Slider>();
+    std::vector<float> set;
+    volume.onValueSet.AddListener([&](float v) { set.push_back(v); });
+    volume.value = 0.93f; // as stored, off the grid
+    EXPECT_TRUE(volume.StepBy(1));
+    EXPECT_FLOAT_EQ(volume.value, 1.0f);
+    EXPECT_FALSE(volume.StepBy(1));
+    EXPECT_FLOAT_EQ(volume.value, 1.0f);
+    EXPECT_TRUE(volume.StepBy(-3));
+    EXPECT_FLOAT_EQ(volume.value, 0.85f);
+    ASSERT_EQ(set.size(), 3u) << "each step is kept";
+    EXPECT_FLOAT_EQ(set[2], 0.85f);
+    volume.step = 0.0f; // no grid: a tenth of the range
+    EXPECT_TRUE(volume.StepBy(-1));
+    EXPECT_FLOAT_EQ(volume.value, 0.75f);
+}
+
+TEST_F(WidgetTest, ADisplayOnlyBarTakesNoFingerAndNoKey) {
+    Slider& volume = *Object("volume").GetComponent<Slider>();
+    volume.interactable = false;
+    volume.value = 0.3f;
+    int events = 0;
+    volume.onValueChanged.AddListener([&](float) { ++events; });
+    volume.onValueSet.AddListener([&](float) { ++events; });
+    Input::PointerDown(0, AlongVolume(0.8f));
+    Input::PointerMove(0, AlongVolume(0.1f));
+    Input::PointerUp(0, AlongVolume(0.1f));
+    Tick();
+    EXPECT_FALSE(volume.StepBy(1));
+    EXPECT_FLOAT_EQ(volume.value, 0.3f);
+    EXPECT_EQ(events, 0);
+}
+
 TEST_F(WidgetTest, SliderFillAndDrawOrder) {
     Slider slider;
     slider.maxValue = 40;
@@ -204,7 +295,7 @@ TEST_F(WidgetTest, SliderFillAndDrawOrder) {
         names.push_back(rect->gameObject().name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"UI", "background", "btnBack", "btnShop", "stick", "panel",
-                                               "btnBuy", "overlay", "toggle"}));
+                                               "btnBuy", "overlay", "toggle", "volume"}));
 }
 
 } // namespace

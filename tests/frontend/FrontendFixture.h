@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameImage.h"
+#include "SdlInput.h"
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -83,34 +84,12 @@ protected:
             Object(name).GetComponent<engine::RectTransform>()->CanvasRect());
     }
 
-    static void Push(const SDL_Event& event) {
-        SDL_Event copy = event;
-        SDL_PushEvent(&copy);
-    }
-    static void Mouse(Uint32 type, const glm::vec2& at) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(at.x);
-        event.button.y = static_cast<int>(at.y);
-        Push(event);
-    }
+    static void Push(const SDL_Event& event) { SdlInput::Push(event); }
+    static void Mouse(Uint32 type, const glm::vec2& at) { SdlInput::Mouse(type, at); }
     static void Finger(Uint32 type, SDL_FingerID id, const glm::vec2& at, const glm::vec2& screen) {
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.touchId = 1;
-        event.tfinger.fingerId = id;
-        event.tfinger.x = at.x / screen.x;
-        event.tfinger.y = at.y / screen.y;
-        Push(event);
+        SdlInput::Finger(type, id, at, screen);
     }
-    static void Key(SDL_Keycode key, Uint32 type = SDL_KEYDOWN) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = key;
-        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        Push(event);
-    }
+    static void Key(SDL_Keycode key, Uint32 type = SDL_KEYDOWN) { SdlInput::Key(key, type); }
 
     std::string audioDriver = "dummy";
     std::filesystem::path dataHome;

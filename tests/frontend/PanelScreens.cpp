@@ -1,4 +1,5 @@
 #include "FrameImage.h"
+#include "SdlInput.h"
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -6,13 +7,16 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Slider.h"
 #include "frontend/GameLoop.h"
+#include "frontend/SliderFocus.h"
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
 #include "model/ItemTypes.h"
 #include "model/PlayerNotices.h"
 #include "platform/InputDevice.h"
 #include "platform/Settings.h"
+#include "platform/SettingsFile.h"
 #include "scenes/HubCaptions.h"
 #include "scenes/HubCaptionsLabel.h"
 #include "scenes/LoopBot.h"
@@ -44,6 +48,12 @@ struct Screen {
 
 std::string ShotName(const Screen& screen) {
     return std::string(screen.name) + (screen.language == Culture::English ? "-en" : "-es");
+}
+
+std::string TestName(const ::testing::TestParamInfo<Screen>& test) {
+    std::string name = ShotName(test.param);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name.insert(0, 1, 'w');
 }
 
 // Every hub panel as a player opens it, in both languages and at the window sizes players have;
@@ -270,11 +280,111 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreens,
                                            Screen{"800x600", 800, 600, Culture::Spanish},
                                            Screen{"800x600", 800, 600, Culture::English},
                                            Screen{"500x900", 500, 900, Culture::Spanish},
-                                           Screen{"500x900", 500, 900, Culture::English}),
-                         [](const auto& test) {
-                             std::string name = ShotName(test.param);
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name.insert(0, 1, 'w');
-                         });
+                                           Screen{"500x900", 500, 900, Culture::English},
+                                           Screen{"412x915", 412, 915, Culture::Spanish},
+                                           Screen{"412x915", 412, 915, Culture::English}),
+                         TestName);
+
+// The settings menu's sliders as a phone player and a desk player use them: each finger drags its own, a
+// tap jumps, the mouse drags, keys and the pad's stick choose and step; the value shows beside the track
+// and the file is written when the player lets go.
+class SettingsSliders : public PanelScreens {
+protected:
+    void SetUp() override {
+        PanelScreens::SetUp();
+        platform::Settings::Load(home.string() + "/");
+        Click("BtnSettings");
+    }
+    static engine::Slider& SliderOf(const std::string& name) {
+        return *Find(name)->GetComponent<engine::Slider>();
+    }
+    // The window point at `share` of the handle's travel along the slider.
+    static glm::vec2 Along(const std::string& name, float share) {
+        const engine::Rect rect = WindowRect(name);
+        const float inset = SliderOf(name).handleRadius * engine::Canvas::Scale();
+        return {rect.x + inset + (rect.width - 2.0f * inset) * share, rect.Center().y};
+    }
+    glm::vec2 ScreenSize() const { return glm::vec2(loop->GetBackend().DrawableSize()); }
+    std::string Stored() const {
+        return platform::SettingsFile::ToJson(
+            platform::SettingsFile::Load(platform::Settings::Path()).settings);
+    }
+};
+
+TEST_P(SettingsSliders, FingersMouseKeysAndPadMoveTheSettingsSliders) {
+    const platform::PlayerSettings& now = platform::Settings::Current();
+    const glm::vec2 screen = ScreenSize();
+
+    // Two fingers at once, each on its own slider; a drag slides on past the track's ends and edges.
+    SdlInput::Finger(SDL_FINGERDOWN, 7, Along("EffectsSlider", 0.5f), screen);
+    SdlInput::Finger(SDL_FINGERDOWN, 8, Along("TextSizeSlider", 0.0f), screen);
+    Frames(1);
+    EXPECT_NEAR(now.effectsVolume, 0.5f, 0.026f) << "a tap jumps to the finger";
+    SdlInput::Finger(SDL_FINGERMOTION, 7, Along("EffectsSlider", 0.25f) + glm::vec2(0.0f, 40.0f), screen);
+    SdlInput::Finger(SDL_FINGERMOTION, 8, Along("TextSizeSlider", 1.4f), screen);
+    Frames(1);
+    EXPECT_NEAR(now.effectsVolume, 0.25f, 0.026f);
+    EXPECT_FLOAT_EQ(now.interfaceScale, platform::PlayerSettings::MaxInterfaceScale);
+    EXPECT_FALSE(std::filesystem::exists(platform::Settings::Path())) << "nothing written while held";
+    Frames(1);
+    FrameImage image = Shot("sliders-held");
+    EXPECT_EQ(Text("TextSizeSlider/value"), "150 %");
+    EXPECT_GT(image.Share(WindowRect("TextSizeSlider/value"), Light), 0.01f) << "the value is drawn";
+    SdlInput::Finger(SDL_FINGERUP, 7, Along("EffectsSlider", 0.25f), screen);
+    SdlInput::Finger(SDL_FINGERUP, 8, Along("TextSizeSlider", 1.4f), screen);
+    Frames(1);
+    EXPECT_EQ(Stored(), platform::SettingsFile::ToJson(now)) << "kept when the fingers lift";
+
+    // The mouse drags the music slider.
+    SdlInput::Mouse(SDL_MOUSEBUTTONDOWN, Along("MusicSlider", 0.1f));
+    SdlInput::Mouse(SDL_MOUSEMOTION, Along("MusicSlider", 0.8f));
+    SdlInput::Mouse(SDL_MOUSEBUTTONUP, Along("MusicSlider", 0.8f));
+    Frames(2);
+    EXPECT_NEAR(now.musicVolume, 0.8f, 0.026f);
+    EXPECT_EQ(Text("MusicSlider/value"), "80 %");
+    EXPECT_EQ(Stored(), platform::SettingsFile::ToJson(now));
+
+    // Keys: the first arrow chooses the top slider, down the next, right and left step it.
+    SdlInput::Key(SDLK_DOWN);
+    SdlInput::Key(SDLK_DOWN, SDL_KEYUP);
+    Frames(1);
+    EXPECT_TRUE(SliderOf("MusicSlider").focused);
+    SdlInput::Key(SDLK_DOWN);
+    SdlInput::Key(SDLK_DOWN, SDL_KEYUP);
+    SdlInput::Key(SDLK_RIGHT);
+    SdlInput::Key(SDLK_RIGHT, SDL_KEYUP);
+    Frames(2);
+    EXPECT_FALSE(SliderOf("MusicSlider").focused);
+    ASSERT_TRUE(SliderOf("EffectsSlider").focused);
+    EXPECT_NEAR(now.effectsVolume, 0.3f, 0.001f);
+    image = Shot("sliders-keys");
+    EXPECT_GT(image.Share(WindowRect("EffectsSlider"), Gold), 0.02f) << "the chosen slider is ringed";
+    EXPECT_EQ(Stored(), platform::SettingsFile::ToJson(now));
+
+    // The pad's stick: one push one step; held, it waits, then repeats.
+    frontend::SliderFocus pad;
+    pad.Pad({0.0f, -1.0f}, 0.0, Scene()); // down from nothing chosen: the top one
+    pad.Pad({0.0f, 0.0f}, 0.1, Scene());
+    pad.Pad({-1.0f, 0.0f}, 0.2, Scene());
+    EXPECT_NEAR(now.musicVolume, 0.75f, 0.001f);
+    pad.Pad({-1.0f, 0.0f}, 0.2 + frontend::SliderFocus::FirstRepeat * 0.9, Scene());
+    EXPECT_NEAR(now.musicVolume, 0.75f, 0.001f) << "no repeat before the wait";
+    pad.Pad({-1.0f, 0.0f}, 0.2 + frontend::SliderFocus::FirstRepeat, Scene());
+    pad.Pad({-1.0f, 0.0f}, 0.2 + frontend::SliderFocus::FirstRepeat + frontend::SliderFocus::Repeat, Scene());
+    EXPECT_NEAR(now.musicVolume, 0.65f, 0.001f);
+
+    // With the menu closed no slider shows: the keys are the game's again.
+    Click("BtnCloseSettings");
+    EXPECT_FALSE(pad.Pad({1.0f, 0.0f}, 5.0, Scene()));
+    SdlInput::Key(SDLK_RIGHT);
+    SdlInput::Key(SDLK_RIGHT, SDL_KEYUP);
+    Frames(1);
+    EXPECT_NEAR(now.effectsVolume, 0.3f, 0.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SettingsSliders,
+                         ::testing::Values(Screen{"915x412", 915, 412, Culture::English},
+                                           Screen{"412x915", 412, 915, Culture::Spanish}),
+                         TestName);
 
 } // namespace
