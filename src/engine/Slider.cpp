@@ -15,9 +15,13 @@ float Slider::NormalizedValue() const {
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-glm::vec2 Slider::Travel(float left, float width, float handleRadius) {
-    const float inset = std::clamp(handleRadius, 0.0f, width / 2.0f);
-    return {left + inset, width - 2.0f * inset};
+float Slider::HandleRadius(const Rect& rect) const {
+    return std::clamp(handleShare * rect.height, 0.0f, rect.width / 2.0f);
+}
+
+glm::vec2 Slider::Travel(const Rect& rect) const {
+    const float inset = HandleRadius(rect);
+    return {rect.x + inset, rect.width - 2.0f * inset};
 }
 
 float Slider::Snapped(float wanted) const {
@@ -61,7 +65,7 @@ void Slider::PointerDrag(const glm::vec2& canvasPoint) {
         return;
     }
     const Rect area = rect->CanvasRect();
-    const glm::vec2 travel = Travel(area.x, area.width, handleRadius);
+    const glm::vec2 travel = Travel(area);
     if (!(travel.y > 0.0f)) {
         return;
     }

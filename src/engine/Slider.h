@@ -2,6 +2,7 @@
 
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
+#include "engine/Rect.h"
 
 #include <glm/glm.hpp>
 
@@ -22,9 +23,9 @@ public:
     // Values the player gives are kept on this grid from minValue, and one key press moves one step
     // (0: any value; a key then moves a tenth of the range).
     float step = 0.0f;
-    // Canvas units the handle's centre stays in from either end, so the handle is drawn inside the rect and
-    // sits under the finger that holds it.
-    float handleRadius = 0.0f;
+    // The handle's radius as a share of the rect's height; its centre stays that far in from either end, so
+    // the handle is drawn inside the rect and sits under the finger that holds it.
+    float handleShare = 0.0f;
     // Keys and the pad's stick change this one (drawn with a ring).
     bool focused = false;
     // Each change by the player while moving.
@@ -34,8 +35,9 @@ public:
 
     // value within [minValue, maxValue] as 0..1; 0 for an empty range.
     float NormalizedValue() const;
-    // Where the handle's travel starts and how long it is, across the rect, in the rect's units.
-    static glm::vec2 Travel(float left, float width, float handleRadius);
+    // Where the handle's travel starts and how long it is across a rect, in the rect's units.
+    glm::vec2 Travel(const Rect& rect) const;
+    float HandleRadius(const Rect& rect) const;
     bool Held() const { return held_; }
     // Moves by whole steps as the player does; returns whether the value changed.
     bool StepBy(int steps);

@@ -60,12 +60,13 @@ bool SliderFocus::Key(KeyRole role, const engine::Scene& scene) {
 }
 
 bool SliderFocus::Pad(const glm::vec2& axes, double seconds, const engine::Scene& scene) {
-    const KeyRole direction = PadDirection(axes);
-    if (direction == KeyRole::None) {
+    if (WidgetBindings::Sliders(scene).empty()) {
         held_ = KeyRole::None;
-        return !WidgetBindings::Sliders(scene).empty();
+        return false;
     }
-    if (direction == held_ && seconds < nextRepeat_) {
+    const KeyRole direction = PadDirection(axes);
+    if (direction == KeyRole::None || (direction == held_ && seconds < nextRepeat_)) {
+        held_ = direction;
         return true;
     }
     nextRepeat_ = seconds + (direction == held_ ? Repeat : FirstRepeat);

@@ -61,10 +61,10 @@ int Vertical(engine::TextAlignment alignment) {
 UiRenderer::UiRenderer(OverlayBatch& batch, TextCache& texts, SpriteCache& sprites)
     : batch_(batch), texts_(texts), sprites_(sprites) {}
 
-float UiRenderer::TextPixels(float fontSize) const {
+float UiRenderer::TextPixels(float fontSize, float canvasScale) {
     // The player's text size scales every label, and no label goes below what it promises.
     const float textScale = platform::Settings::Current().interfaceScale;
-    return std::max(fontSize * scale_, MinTextPixels) * textScale;
+    return std::max(fontSize * canvasScale, MinTextPixels) * textScale;
 }
 
 float UiRenderer::Dimming(const engine::GameObject& object) {
@@ -177,8 +177,8 @@ void UiRenderer::DrawSlider(const engine::GameObject& object, const engine::Rect
 
 void UiRenderer::DrawTrack(const engine::Slider& slider, const engine::Rect& rect, float dim) {
     // The handle travels inside the rect; the track runs under its travel, thin, with the fill up to it.
-    const glm::vec2 travel = engine::Slider::Travel(rect.x, rect.width, slider.handleRadius * scale_);
-    const float handle = std::min(slider.handleRadius * scale_, rect.height * 0.5f);
+    const glm::vec2 travel = slider.Travel(rect);
+    const float handle = slider.HandleRadius(rect);
     const float thickness = std::max(4.0f, handle * 0.5f);
     const float middle = rect.Center().y;
     const glm::vec2 trackMin{travel.x, middle - thickness * 0.5f};

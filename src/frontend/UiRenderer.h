@@ -33,6 +33,9 @@ public:
 
     UiRenderer(OverlayBatch& batch, TextCache& texts, SpriteCache& sprites);
 
+    // A label's size in window pixels, at the canvas scale and the player's text size.
+    static float TextPixels(float fontSize, float canvasScale);
+
     void Draw(const engine::Scene& scene, const PressedTest& pressed);
     // A text in a window rect, for the front end's own notes (hints, pause).
     void Text(const std::string& text, const engine::Rect& windowRect, float pixelSize,
@@ -48,8 +51,7 @@ private:
     void DrawToggle(const engine::GameObject& object, const engine::Rect& rect, float dim);
     void DrawJoystick(const engine::GameObject& object, const engine::Rect& rect);
     void DrawLabel(const engine::GameObject& object, const engine::Rect& rect, float dim);
-    // A label's size in window pixels.
-    float TextPixels(float fontSize) const;
+    float TextPixels(float fontSize) const { return TextPixels(fontSize, scale_); }
     // 1 for a live widget, lower inside a button that cannot be pressed now.
     static float Dimming(const engine::GameObject& object);
 

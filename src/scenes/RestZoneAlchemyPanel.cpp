@@ -67,7 +67,7 @@ constexpr std::array<Choice, 4> Choices{{
      &alchemyLabUI::craftSpectralRock},
 }};
 
-// Upright the stock is two columns of four over the crafting, and texts are set for a phone's smallest.
+// Upright the stock is one list over the crafting, and texts are set for a phone's smallest.
 constexpr float TallFont = 42.0f;
 constexpr float TallTitleFont = 52.0f;
 
@@ -75,29 +75,28 @@ void BuildStock(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemy
     for (std::size_t row = 0; row < Stocks.size(); ++row) {
         const Stock& stock = Stocks[row];
         const UiPlace wide = UiPlace::In(20.0f, 66.0f + static_cast<float>(row) * 64.0f, 400.0f, 58.0f);
-        const UiPlace tall = UiPlace::In(16.0f + static_cast<float>(row / 4) * 608.0f,
-                                         100.0f + static_cast<float>(row % 4) * 88.0f, 600.0f, 80.0f);
+        const UiPlace tall = UiPlace::In(16.0f, 100.0f + static_cast<float>(row) * 78.0f, 1208.0f, 72.0f);
         engine::Image& line =
             parts.layout->Add(UiBuilder::Panel(parts.scene, &panel, stock.name, wide, BoxColor), wide, tall);
         parts.layout->Add(UiBuilder::Panel(parts.scene, &line.gameObject(), "icon",
                                            UiPlace::In(6.0f, 5.0f, 48.0f, 48.0f), glm::vec4(1.0f),
                                            stock.picture),
-                          UiPlace::In(6.0f, 5.0f, 48.0f, 48.0f), UiPlace::In(8.0f, 6.0f, 68.0f, 68.0f));
+                          UiPlace::In(6.0f, 5.0f, 48.0f, 48.0f), UiPlace::In(8.0f, 4.0f, 64.0f, 64.0f));
         parts.layout->Add(UiBuilder::Translated(parts.scene, &line.gameObject(), "name",
                                                 UiPlace::In(64.0f, 0.0f, 240.0f, 58.0f), stock.label,
                                                 BodyFont, engine::TextAlignment::MiddleLeft),
-                          UiPlace::In(64.0f, 0.0f, 240.0f, 58.0f), UiPlace::In(86.0f, 0.0f, 414.0f, 80.0f),
+                          UiPlace::In(64.0f, 0.0f, 240.0f, 58.0f), UiPlace::In(90.0f, 0.0f, 900.0f, 72.0f),
                           TallFont);
         look.stocks.push_back({stock.item, stock.count});
         parts.lab.*stock.count = &parts.layout->Add(
             UiBuilder::Text(parts.scene, &line.gameObject(), "count", UiPlace::In(310.0f, 0.0f, 80.0f, 58.0f),
                             "0", ButtonFont),
-            UiPlace::In(310.0f, 0.0f, 80.0f, 58.0f), UiPlace::In(500.0f, 0.0f, 92.0f, 80.0f), TallFont);
+            UiPlace::In(310.0f, 0.0f, 80.0f, 58.0f), UiPlace::In(1000.0f, 0.0f, 180.0f, 72.0f), TallFont);
     }
 }
 
 // The craft area's top in the tall layout, under the stock.
-constexpr float TallCraftTop = 460.0f;
+constexpr float TallCraftTop = 740.0f;
 
 void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;

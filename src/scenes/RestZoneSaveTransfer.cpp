@@ -14,6 +14,7 @@
 #include "scenes/RestZoneTunables.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/UiLayout.h"
 #include "texts/btnClickSound.h"
 
 using namespace RestZoneTunables;
@@ -22,17 +23,28 @@ using Assets::Scriptts::Models::GameManager;
 using Assets::Scriptts::Models::SaveTransfer;
 
 void BuildRestZoneSaveTransfer(engine::Scene& scene, engine::GameObject& panel,
-                               engine::GameObject& exitButton) {
+                               engine::GameObject& exitButton, UiLayout& layout, const UiPlace& tallRow,
+                               const UiPlace& tallNote) {
     if (!engine::FileTransfer::Available()) {
         return;
     }
     // A page is closed by the browser, so its row goes to the save.
     exitButton.SetActive(false);
-    engine::Label& note = UiBuilder::Text(scene, &panel, "SaveTransferNote",
-                                          UiPlace::In(30.0f, 512.0f, 980.0f, 40.0f), "", BodyFont);
+    constexpr float TallFont = 44.0f;
+    const UiPlace wideNote = UiPlace::In(30.0f, 512.0f, 980.0f, 40.0f);
+    engine::Label& note =
+        layout.Add(UiBuilder::Text(scene, &panel, "SaveTransferNote", wideNote, "", BodyFont), wideNote,
+                   tallNote, TallFont);
+    const float half = (tallRow.size.x - 20.0f) / 2.0f;
+    UiPlace tallFirst = tallRow;
+    tallFirst.size.x = half;
+    UiPlace tallSecond = tallFirst;
+    tallSecond.position.x += half + 20.0f;
+    const UiPlace wideExport = UiPlace::In(30.0f, 364.0f, 210.0f, 60.0f);
     engine::Button& download =
-        UiBuilder::CaptionButton(scene, &panel, "BtnExportSave", UiPlace::In(30.0f, 364.0f, 210.0f, 60.0f),
-                                 ButtonColor, HubCaption::ExportSave, ButtonFont);
+        layout.Add(UiBuilder::CaptionButton(scene, &panel, "BtnExportSave", wideExport, ButtonColor,
+                                            HubCaption::ExportSave, ButtonFont),
+                   wideExport, tallFirst, TallFont);
     download.onClick.AddListener([] {
         if (GameManager::Player != nullptr) {
             DataManagement::SaveData();
@@ -40,9 +52,11 @@ void BuildRestZoneSaveTransfer(engine::Scene& scene, engine::GameObject& panel,
         engine::FileTransfer::Export(GameManager::DataPath, SaveTransfer::ExportName());
     });
     download.gameObject().AddComponent<btnClickSound>();
+    const UiPlace wideImport = UiPlace::In(260.0f, 364.0f, 210.0f, 60.0f);
     engine::Button& load =
-        UiBuilder::CaptionButton(scene, &panel, "BtnImportSave", UiPlace::In(260.0f, 364.0f, 210.0f, 60.0f),
-                                 ButtonColor, HubCaption::ImportSave, ButtonFont);
+        layout.Add(UiBuilder::CaptionButton(scene, &panel, "BtnImportSave", wideImport, ButtonColor,
+                                            HubCaption::ImportSave, ButtonFont),
+                   wideImport, tallSecond, TallFont);
     engine::Label* shown = &note;
     load.onClick.AddListener([shown] {
         engine::FileTransfer::Import([shown](std::vector<std::uint8_t> bytes) {

@@ -14,6 +14,7 @@
 #include "scenes/RestZoneSaveTransfer.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/UiLayout.h"
 #include "texts/btnClickSound.h"
 #include "texts/settingsMenuUI.h"
 
@@ -24,6 +25,20 @@ using Assets::Scriptts::Models::Dictionary;
 
 namespace {
 
+// Upright the two columns stack, one under the other, across the panel's whole width; texts are set for
+// the smallest a phone held upright shows.
+constexpr float TallFont = 44.0f;
+constexpr float TallRow = 94.0f;
+constexpr float TallHeight = 84.0f;
+constexpr float TallLeft = 30.0f;
+constexpr float TallWidth = 1180.0f;
+constexpr float TallHalf = 580.0f;
+constexpr float TallSecond = TallLeft + TallWidth - TallHalf;
+
+UiPlace TallRowPlace(float y, float x = TallLeft, float width = TallWidth) {
+    return UiPlace::In(x, y, width, TallHeight);
+}
+
 engine::Button& MenuButton(engine::Scene& scene, engine::GameObject& parent, const char* name,
                            const UiPlace& place, Dictionary label, const glm::vec4& color) {
     engine::Button& button =
@@ -32,21 +47,27 @@ engine::Button& MenuButton(engine::Scene& scene, engine::GameObject& parent, con
     return button;
 }
 
-void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, settingsMenuUI& menu) {
-    UiBuilder::Translated(scene, &panel, "LanguageLabel", UiPlace::In(30.0f, 150.0f, 440.0f, 46.0f),
-                          Dictionary::SettingsLanguageLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
+void BuildLanguageButtons(RestZoneParts& parts, engine::GameObject& panel, settingsMenuUI& menu) {
+    engine::Scene& scene = parts.scene;
+    const UiPlace wideLabel = UiPlace::In(30.0f, 150.0f, 440.0f, 46.0f);
+    parts.layout->Add(UiBuilder::Translated(scene, &panel, "LanguageLabel", wideLabel,
+                                            Dictionary::SettingsLanguageLabel, ButtonFont,
+                                            engine::TextAlignment::MiddleLeft),
+                      wideLabel, UiPlace::In(TallLeft, 190.0f, TallWidth, 70.0f), TallFont);
     struct Language {
         const char* name;
         const char* text;
         int culture;
         float x;
+        float tallX;
     };
     auto& look = panel.AddComponent<RestZoneLanguageLook>();
-    for (const Language& language :
-         {Language{"BtnSpanish", "Español", 0, 30.0f}, Language{"BtnEnglish", "English", 1, 260.0f}}) {
-        engine::Button& button = UiBuilder::TextButton(scene, &panel, language.name,
-                                                       UiPlace::In(language.x, 204.0f, 210.0f, 56.0f),
-                                                       ButtonColor, language.text, ButtonFont);
+    for (const Language& language : {Language{"BtnSpanish", "Español", 0, 30.0f, TallLeft},
+                                     Language{"BtnEnglish", "English", 1, 260.0f, TallSecond}}) {
+        const UiPlace wide = UiPlace::In(language.x, 204.0f, 210.0f, 56.0f);
+        engine::Button& button = parts.layout->Add(
+            UiBuilder::TextButton(scene, &panel, language.name, wide, ButtonColor, language.text, ButtonFont),
+            wide, TallRowPlace(270.0f, language.tallX, TallHalf), TallFont);
         const int culture = language.culture;
         engine::Scene* owner = &scene;
         button.onClick.AddListener([&menu, owner, culture] {
@@ -59,55 +80,86 @@ void BuildLanguageButtons(engine::Scene& scene, engine::GameObject& panel, setti
     }
 }
 
-engine::GameObject& BuildTextPanel(engine::Scene& scene, engine::GameObject& parent, const char* name,
+engine::GameObject& BuildTextPanel(RestZoneParts& parts, engine::GameObject& parent, const char* name,
                                    Dictionary text, const char* closeName) {
-    engine::Image& panel =
-        UiBuilder::Panel(scene, &parent, name, UiPlace::Centered(820.0f, 540.0f), GoodsColor);
-    UiBuilder::Translated(scene, &panel.gameObject(), "text", UiPlace::In(30.0f, 24.0f, 760.0f, 420.0f), text,
-                          BodyFont, engine::TextAlignment::UpperLeft);
+    engine::Scene& scene = parts.scene;
+    const UiPlace wide = UiPlace::Centered(820.0f, 540.0f);
+    engine::Image& panel = parts.layout->Add(UiBuilder::Panel(scene, &parent, name, wide, GoodsColor), wide,
+                                             UiPlace::Centered(1220.0f, 1200.0f));
+    const UiPlace wideText = UiPlace::In(30.0f, 24.0f, 760.0f, 420.0f);
+    parts.layout->Add(UiBuilder::Translated(scene, &panel.gameObject(), "text", wideText, text, BodyFont,
+                                            engine::TextAlignment::UpperLeft),
+                      wideText, UiPlace::In(30.0f, 24.0f, 1160.0f, 1040.0f), 40.0f);
     panel.gameObject().SetActive(false);
-    MenuButton(scene, panel.gameObject(), closeName, UiPlace::In(290.0f, 462.0f, 240.0f, 56.0f),
-               Dictionary::OthersCloseLabel, AccentColor)
+    const UiPlace wideClose = UiPlace::In(290.0f, 462.0f, 240.0f, 56.0f);
+    parts.layout
+        ->Add(MenuButton(scene, panel.gameObject(), closeName, wideClose, Dictionary::OthersCloseLabel,
+                         AccentColor),
+              wideClose, TallRowPlace(1090.0f, 310.0f, 600.0f), TallFont)
         .action = engine::ControlAction::Close;
     return panel.gameObject();
 }
 
 constexpr float DeviceX = 500.0f;
+constexpr float TallDeviceTop = 490.0f;
 
 // A label, then a track whose handle the finger drags, and the value it stands at.
-engine::Slider& BuildSlider(engine::Scene& scene, engine::GameObject& panel, const char* name, float y,
+engine::Slider& BuildSlider(RestZoneParts& parts, engine::GameObject& panel, const char* name, int row,
                             HubCaption caption, const UiBuilder::SliderRange& range) {
-    UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", UiPlace::In(DeviceX, y, 220.0f, 56.0f),
-                         caption, ButtonFont, engine::TextAlignment::MiddleLeft);
-    return UiBuilder::ValueSlider(scene, &panel, std::string(name) + "Slider",
-                                  UiPlace::In(DeviceX + 230.0f, y, 185.0f, 56.0f), range, 95.0f, ButtonFont,
-                                  AccentColor);
+    engine::Scene& scene = parts.scene;
+    const float y = 76.0f + 66.0f * static_cast<float>(row);
+    const float tallY = TallDeviceTop + TallRow * static_cast<float>(row);
+    const UiPlace wideLabel = UiPlace::In(DeviceX, y, 220.0f, 56.0f);
+    parts.layout->Add(UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", wideLabel, caption,
+                                           ButtonFont, engine::TextAlignment::MiddleLeft),
+                      wideLabel, TallRowPlace(tallY, TallLeft, 420.0f), TallFont);
+    const UiPlace wide = UiPlace::In(DeviceX + 230.0f, y, 185.0f, 56.0f);
+    constexpr float WideValue = 95.0f;
+    constexpr float TallTrack = 560.0f;
+    engine::Slider& slider =
+        parts.layout->Add(UiBuilder::ValueSlider(scene, &panel, std::string(name) + "Slider", wide, range,
+                                                 WideValue, ButtonFont, AccentColor),
+                          wide, TallRowPlace(tallY, 460.0f, TallTrack));
+    parts.layout->Add(
+        *slider.gameObject().Find("value"), UiPlace::In(wide.size.x, 0.0f, WideValue, wide.size.y),
+        UiPlace::In(TallTrack, 0.0f, TallLeft + TallWidth - 460.0f - TallTrack, TallHeight), TallFont);
+    return slider;
 }
 
-engine::Toggle& BuildSwitch(engine::Scene& scene, engine::GameObject& panel, const char* name, float y,
+engine::Toggle& BuildSwitch(RestZoneParts& parts, engine::GameObject& panel, const char* name, int row,
                             HubCaption caption) {
-    UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", UiPlace::In(DeviceX, y, 300.0f, 56.0f),
-                         caption, ButtonFont, engine::TextAlignment::MiddleLeft);
-    return UiBuilder::Switch(scene, &panel, name, UiPlace::In(890.0f, y, 116.0f, 56.0f), false, SlotColor);
+    engine::Scene& scene = parts.scene;
+    const float y = 76.0f + 66.0f * static_cast<float>(row);
+    const float tallY = TallDeviceTop + TallRow * static_cast<float>(row);
+    const UiPlace wideLabel = UiPlace::In(DeviceX, y, 300.0f, 56.0f);
+    parts.layout->Add(UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", wideLabel, caption,
+                                           ButtonFont, engine::TextAlignment::MiddleLeft),
+                      wideLabel, TallRowPlace(tallY, TallLeft, 900.0f), TallFont);
+    const UiPlace wide = UiPlace::In(890.0f, y, 116.0f, 56.0f);
+    return parts.layout->Add(UiBuilder::Switch(scene, &panel, name, wide, false, SlotColor), wide,
+                             TallRowPlace(tallY, TallLeft + TallWidth - 150.0f, 150.0f));
 }
 
-void BuildDeviceColumn(engine::Scene& scene, engine::GameObject& panel) {
+void BuildDeviceColumn(RestZoneParts& parts, engine::GameObject& panel) {
+    engine::Scene& scene = parts.scene;
     auto& device = panel.AddComponent<RestZoneDeviceSettings>();
     using platform::PlayerSettings;
     const UiBuilder::SliderRange volume{PlayerSettings::MinVolume, PlayerSettings::MaxVolume,
                                         RestZoneDeviceSettings::VolumeStep};
-    device.music = &BuildSlider(scene, panel, "Music", 76.0f, HubCaption::Music, volume);
-    device.effects = &BuildSlider(scene, panel, "Effects", 142.0f, HubCaption::Effects, volume);
-    device.scale = &BuildSlider(scene, panel, "TextSize", 208.0f, HubCaption::InterfaceScale,
+    device.music = &BuildSlider(parts, panel, "Music", 0, HubCaption::Music, volume);
+    device.effects = &BuildSlider(parts, panel, "Effects", 1, HubCaption::Effects, volume);
+    device.scale = &BuildSlider(parts, panel, "TextSize", 2, HubCaption::InterfaceScale,
                                 {PlayerSettings::MinInterfaceScale, PlayerSettings::MaxInterfaceScale,
                                  RestZoneDeviceSettings::ScaleStep});
-    device.leftHanded = &BuildSwitch(scene, panel, "LeftHanded", 274.0f, HubCaption::LeftHanded);
-    device.floatingSticks = &BuildSwitch(scene, panel, "FloatingSticks", 340.0f, HubCaption::FloatingSticks);
-    device.vibration = &BuildSwitch(scene, panel, "Vibration", 406.0f, HubCaption::Vibration);
+    device.leftHanded = &BuildSwitch(parts, panel, "LeftHanded", 3, HubCaption::LeftHanded);
+    device.floatingSticks = &BuildSwitch(parts, panel, "FloatingSticks", 4, HubCaption::FloatingSticks);
+    device.vibration = &BuildSwitch(parts, panel, "Vibration", 5, HubCaption::Vibration);
     // Built later, over every panel; found when pressed.
+    const UiPlace wide = UiPlace::In(DeviceX, 476.0f, 506.0f, 56.0f);
     engine::Button& controls =
-        UiBuilder::CaptionButton(scene, &panel, "BtnControls", UiPlace::In(DeviceX, 476.0f, 506.0f, 56.0f),
-                                 ButtonColor, HubCaption::Controls, ButtonFont);
+        parts.layout->Add(UiBuilder::CaptionButton(scene, &panel, "BtnControls", wide, ButtonColor,
+                                                   HubCaption::Controls, ButtonFont),
+                          wide, TallRowPlace(TallDeviceTop + 6.0f * TallRow + 10.0f), TallFont);
     engine::Scene* owner = &scene;
     controls.onClick.AddListener([owner] {
         if (auto* hint = owner->FindObjectOfType<RestZoneControlsHint>()) {
@@ -121,50 +173,67 @@ void BuildDeviceColumn(engine::Scene& scene, engine::GameObject& panel) {
 
 void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
     engine::Scene& scene = parts.scene;
+    UiLayout& layout = *parts.layout;
     engine::GameObject& holder = scene.CreateObject("SettingsMenu", &parts.ui);
     settingsMenuUI& menu = holder.AddComponent<settingsMenuUI>();
     parts.settings = &menu;
 
-    engine::Image& panel =
-        UiBuilder::Panel(scene, &parts.ui, "SettingsPanel", UiPlace::Centered(1040.0f, 560.0f), PanelColor);
-    menu.settingsPanel = &panel.gameObject();
-    UiBuilder::Captioned(scene, &panel.gameObject(), "Title", UiPlace::In(30.0f, 12.0f, 440.0f, 50.0f),
-                         HubCaption::Settings, TitleFont);
+    // The rows under the device column when the columns stack.
+    const float tallFoot = TallDeviceTop + 7.0f * TallRow + 20.0f;
+    const UiPlace wide = UiPlace::Centered(1040.0f, 560.0f);
+    engine::Image& panel = layout.Add(UiBuilder::Panel(scene, &parts.ui, "SettingsPanel", wide, PanelColor),
+                                      wide, UiPlace::Centered(1240.0f, tallFoot + 2.0f * TallRow + 80.0f));
+    engine::GameObject& inside = panel.gameObject();
+    menu.settingsPanel = &inside;
+    const UiPlace wideTitle = UiPlace::In(30.0f, 12.0f, 440.0f, 50.0f);
+    layout.Add(UiBuilder::Captioned(scene, &inside, "Title", wideTitle, HubCaption::Settings, TitleFont),
+               wideTitle, UiPlace::In(TallLeft, 14.0f, TallWidth, 70.0f), 52.0f);
 
-    UiBuilder::Translated(scene, &panel.gameObject(), "SoundLabel", UiPlace::In(30.0f, 80.0f, 300.0f, 56.0f),
-                          Dictionary::SettingsSoundLabel, ButtonFont, engine::TextAlignment::MiddleLeft);
-    engine::Image& toggleBox = UiBuilder::Panel(scene, &panel.gameObject(), "SoundToggle",
-                                                UiPlace::In(350.0f, 80.0f, 120.0f, 56.0f), SlotColor);
+    const UiPlace wideSound = UiPlace::In(30.0f, 80.0f, 300.0f, 56.0f);
+    layout.Add(UiBuilder::Translated(scene, &inside, "SoundLabel", wideSound, Dictionary::SettingsSoundLabel,
+                                     ButtonFont, engine::TextAlignment::MiddleLeft),
+               wideSound, TallRowPlace(96.0f, TallLeft, 900.0f), TallFont);
+    const UiPlace wideToggle = UiPlace::In(350.0f, 80.0f, 120.0f, 56.0f);
+    engine::Image& toggleBox =
+        layout.Add(UiBuilder::Panel(scene, &inside, "SoundToggle", wideToggle, SlotColor), wideToggle,
+                   TallRowPlace(96.0f, TallLeft + TallWidth - 150.0f, 150.0f));
     menu.sound = &toggleBox.gameObject().AddComponent<engine::Toggle>();
 
-    BuildLanguageButtons(scene, panel.gameObject(), menu);
-    BuildDeviceColumn(scene, panel.gameObject());
+    BuildLanguageButtons(parts, inside, menu);
+    BuildDeviceColumn(parts, inside);
 
-    MenuButton(scene, panel.gameObject(), "BtnCredits", UiPlace::In(30.0f, 284.0f, 210.0f, 56.0f),
-               Dictionary::SettingsCreditsLabel, ButtonColor)
+    const UiPlace wideCredits = UiPlace::In(30.0f, 284.0f, 210.0f, 56.0f);
+    layout
+        .Add(MenuButton(scene, inside, "BtnCredits", wideCredits, Dictionary::SettingsCreditsLabel,
+                        ButtonColor),
+             wideCredits, TallRowPlace(374.0f, TallLeft, TallHalf), TallFont)
         .onClick.AddListener([&menu] { menu.ToggleCreditPanel(); });
-    MenuButton(scene, panel.gameObject(), "BtnAbout", UiPlace::In(260.0f, 284.0f, 210.0f, 56.0f),
-               Dictionary::SettingsAboutLabel, ButtonColor)
+    const UiPlace wideAbout = UiPlace::In(260.0f, 284.0f, 210.0f, 56.0f);
+    layout
+        .Add(MenuButton(scene, inside, "BtnAbout", wideAbout, Dictionary::SettingsAboutLabel, ButtonColor),
+             wideAbout, TallRowPlace(374.0f, TallSecond, TallHalf), TallFont)
         .onClick.AddListener([&menu] { menu.ToggleAboutPanel(); });
-    engine::Button& exit =
-        MenuButton(scene, panel.gameObject(), "BtnExit", UiPlace::In(30.0f, 364.0f, 440.0f, 60.0f),
-                   Dictionary::SettingsExitGameLabel, DangerColor);
+    const UiPlace wideExit = UiPlace::In(30.0f, 364.0f, 440.0f, 60.0f);
+    engine::Button& exit = layout.Add(
+        MenuButton(scene, inside, "BtnExit", wideExit, Dictionary::SettingsExitGameLabel, DangerColor),
+        wideExit, TallRowPlace(tallFoot), TallFont);
     exit.onClick.AddListener([&menu] { menu.ExitGame(); });
-    BuildRestZoneSaveTransfer(scene, panel.gameObject(), exit.gameObject());
-    engine::Button& close =
-        MenuButton(scene, panel.gameObject(), "BtnCloseSettings", UiPlace::In(30.0f, 448.0f, 440.0f, 60.0f),
-                   Dictionary::OthersCloseLabel, ButtonColor);
+    BuildRestZoneSaveTransfer(scene, inside, exit.gameObject(), layout, TallRowPlace(tallFoot),
+                              UiPlace::In(TallLeft, tallFoot + 2.0f * TallRow, TallWidth, 60.0f));
+    const UiPlace wideClose = UiPlace::In(30.0f, 448.0f, 440.0f, 60.0f);
+    engine::Button& close = layout.Add(
+        MenuButton(scene, inside, "BtnCloseSettings", wideClose, Dictionary::OthersCloseLabel, ButtonColor),
+        wideClose, TallRowPlace(tallFoot + TallRow), TallFont);
     close.onClick.AddListener([&menu] { menu.TogglePanel(); });
     close.action = engine::ControlAction::Close;
 
     // Inside the settings panel, so closing the menu takes them along.
-    menu.creditsPanel = &BuildTextPanel(scene, panel.gameObject(), "CreditsPanel", Dictionary::OthersCredits,
-                                        "BtnCloseCredits");
+    menu.creditsPanel =
+        &BuildTextPanel(parts, inside, "CreditsPanel", Dictionary::OthersCredits, "BtnCloseCredits");
     menu.creditsPanel->Find("BtnCloseCredits")->GetComponent<engine::Button>()->onClick.AddListener([&menu] {
         menu.ToggleCreditPanel();
     });
-    menu.aboutPanel =
-        &BuildTextPanel(scene, panel.gameObject(), "AboutPanel", Dictionary::OthersAbout, "BtnCloseAbout");
+    menu.aboutPanel = &BuildTextPanel(parts, inside, "AboutPanel", Dictionary::OthersAbout, "BtnCloseAbout");
     menu.aboutPanel->Find("BtnCloseAbout")->GetComponent<engine::Button>()->onClick.AddListener([&menu] {
         menu.ToggleAboutPanel();
     });

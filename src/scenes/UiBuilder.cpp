@@ -75,7 +75,7 @@ engine::Slider& UiBuilder::ValueSlider(engine::Scene& scene, engine::GameObject*
     slider.step = range.step;
     slider.value = range.min;
     // The handle fills most of the row's height, so a thumb finds it.
-    slider.handleRadius = place.size.y * 0.36f;
+    slider.handleShare = 0.36f;
     engine::Label& value =
         Text(scene, &slider.gameObject(), "value", UiPlace::In(place.size.x, 0.0f, valueWidth, place.size.y),
              "", fontSize, engine::TextAlignment::MiddleRight);

@@ -20,6 +20,12 @@ void UiLayout::Place(engine::RectTransform& rect, const UiPlace& place) {
 void UiLayout::Add(engine::GameObject& widget, const UiPlace& wide, const UiPlace& tall, float tallFont) {
     const auto* label = widget.GetComponent<engine::Label>();
     entries_.push_back({&widget, wide, tall, label != nullptr ? label->fontSize : 0.0f, tallFont});
+    engine::GameObject* caption = widget.Find("label");
+    if (label == nullptr && tallFont > 0.0f && caption != nullptr) {
+        if (const auto* text = caption->GetComponent<engine::Label>()) {
+            entries_.push_back({caption, {}, {}, text->fontSize, tallFont, false});
+        }
+    }
     applied_ = -1;
 }
 
@@ -30,7 +36,8 @@ void UiLayout::Apply() {
     }
     applied_ = tall;
     for (const Entry& entry : entries_) {
-        if (auto* rect = entry.widget->GetComponent<engine::RectTransform>()) {
+        if (auto* rect = entry.widget->GetComponent<engine::RectTransform>();
+            rect != nullptr && entry.placed) {
             Place(*rect, tall != 0 ? entry.tall : entry.wide);
         }
         auto* label = entry.widget->GetComponent<engine::Label>();

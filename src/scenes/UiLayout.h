@@ -21,7 +21,7 @@ public:
     static bool Tall();
     static void Place(engine::RectTransform& rect, const UiPlace& place);
 
-    // fontSize in the tall layout for a label on the widget (0: as built).
+    // fontSize in the tall layout for the widget's label, or a button's caption child "label" (0: as built).
     void Add(engine::GameObject& widget, const UiPlace& wide, const UiPlace& tall, float tallFont = 0.0f);
     template <typename Widget>
     Widget& Add(Widget& widget, const UiPlace& wide, const UiPlace& tall, float tallFont = 0.0f) {
@@ -39,6 +39,7 @@ private:
         UiPlace tall;
         float wideFont = 0.0f;
         float tallFont = 0.0f;
+        bool placed = true;
     };
     void Apply();
 

@@ -42,7 +42,7 @@ protected:
                                .AddComponent<Slider>();
             volume.interactable = true;
             volume.step = 0.05f;
-            volume.handleRadius = 20.0f;
+            volume.handleShare = 0.5f;
         });
     }
 

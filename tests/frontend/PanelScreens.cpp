@@ -10,6 +10,8 @@
 #include "engine/Slider.h"
 #include "frontend/GameLoop.h"
 #include "frontend/SliderFocus.h"
+#include "frontend/TextRasteriser.h"
+#include "frontend/UiRenderer.h"
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
 #include "model/ItemTypes.h"
@@ -25,11 +27,13 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -155,6 +159,68 @@ protected:
         return image;
     }
 
+    // Every text showing under `root`, measured with the game's own font at the size the interface draws
+    // it: inside its box and the window, and clear of every other text.
+    void ExpectTextsLegible(const std::string& view, const std::string& root) {
+        const std::unique_ptr<frontend::TextRasteriser> font = loop->GetBackend().MakeTextRasteriser();
+        std::string error;
+        ASSERT_TRUE(font->Open(error)) << error;
+        const glm::vec2 size(loop->GetBackend().DrawableSize());
+        const engine::Rect window{0.0f, 0.0f, size.x, size.y};
+        std::vector<std::pair<std::string, engine::Rect>> drawn;
+        const engine::GameObject* top = Find(root);
+        ASSERT_NE(top, nullptr) << root;
+        for (const engine::Label* label : top->GetComponentsInChildren<engine::Label>()) {
+            if (!label->enabled || label->text.empty()) {
+                continue;
+            }
+            const engine::GameObject& object = label->gameObject();
+            const engine::Rect box =
+                engine::Canvas::CanvasToWindow(object.GetComponent<engine::RectTransform>()->CanvasRect());
+            const int pixels = static_cast<int>(
+                std::lround(frontend::UiRenderer::TextPixels(label->fontSize, engine::Canvas::Scale())));
+            frontend::TextImage image;
+            const int wrap = label->wrap ? static_cast<int>(std::floor(box.width)) : 0;
+            ASSERT_TRUE(font->Render(label->text, pixels, wrap, frontend::TextAlign::Left, image, error))
+                << error;
+            const std::string what = view + ": " + PathOf(object) + " \"" + label->text + "\" at " +
+                                     std::to_string(pixels) + " px in a box " +
+                                     std::to_string(static_cast<int>(box.width)) + " x " +
+                                     std::to_string(static_cast<int>(box.height));
+            // A line's image carries the font's gap above and below the ink.
+            const float slack = 0.25f * static_cast<float>(pixels);
+            EXPECT_LE(static_cast<float>(image.width), box.width + 1.0f) << what << " is wider than its box";
+            EXPECT_LE(static_cast<float>(image.height), box.height + slack)
+                << what << " is taller than its box";
+            const engine::Rect ink =
+                Aligned(box, {static_cast<float>(image.width), static_cast<float>(image.height) - slack},
+                        label->alignment);
+            EXPECT_TRUE(window.Contains(ink.Min()) && window.Contains(ink.Min() + ink.Size()))
+                << what << " is off the screen";
+            for (const auto& [other, rect] : drawn) {
+                EXPECT_FALSE(Overlap(ink, rect)) << what << " overlaps " << other;
+            }
+            drawn.emplace_back(PathOf(object), ink);
+        }
+    }
+    static std::string PathOf(const engine::GameObject& object) {
+        return object.Parent() != nullptr && object.Parent()->Parent() != nullptr
+                   ? PathOf(*object.Parent()) + "/" + object.name
+                   : object.name;
+    }
+    // Where a text of that size lands in its box; the line gap is shared out above and below.
+    static engine::Rect Aligned(const engine::Rect& box, glm::vec2 text, engine::TextAlignment alignment) {
+        const int column = static_cast<int>(alignment) % 3;
+        const int row = static_cast<int>(alignment) / 3;
+        text = glm::min(text, box.Size());
+        return {box.x + (box.width - text.x) * 0.5f * static_cast<float>(column),
+                box.y + (box.height - text.y) * 0.5f * static_cast<float>(row), text.x, text.y};
+    }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width - 1.0f && b.x < a.x + a.width - 1.0f && a.y < b.y + b.height - 1.0f &&
+               b.y < a.y + a.height - 1.0f;
+    }
+
     std::filesystem::path home;
     std::unique_ptr<frontend::GameLoop> loop;
 };
@@ -187,6 +253,7 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     Tap("TalentTree");
     Click("Talent1");
     image = Shot("talents");
+    ExpectTextsLegible("talents", "TalentsPanel");
     EXPECT_GT(image.Share(WindowRect("ChosenTalent"), Gold), 0.05f) << "the chosen talent is framed";
     EXPECT_LT(Brightness(image.Mean(WindowRect("Talent9"))), Brightness(image.Mean(WindowRect("Talent2"))))
         << "a locked talent is darker than an open one";
@@ -200,6 +267,7 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     Click("BtnPotionsMenu");
     Click("CraftHealthPotion");
     image = Shot("alchemy");
+    ExpectTextsLegible("alchemy", "AlchemyPanel");
     EXPECT_EQ(Text("MainIngredient/amount"), "×3");
     EXPECT_EQ(Text("IngredientA/amount"), "×1");
     EXPECT_EQ(Text("IngredientB/amount"), "×4");
@@ -240,6 +308,7 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
 
     Click("BtnSettings");
     image = Shot("settings");
+    ExpectTextsLegible("settings", "SettingsPanel");
     const char* current = english ? "BtnEnglish" : "BtnSpanish";
     const char* other = english ? "BtnSpanish" : "BtnEnglish";
     EXPECT_GT(image.Share(WindowRect(current), Gold), 0.3f) << "the current language is marked";
@@ -301,8 +370,8 @@ protected:
     // The window point at `share` of the handle's travel along the slider.
     static glm::vec2 Along(const std::string& name, float share) {
         const engine::Rect rect = WindowRect(name);
-        const float inset = SliderOf(name).handleRadius * engine::Canvas::Scale();
-        return {rect.x + inset + (rect.width - 2.0f * inset) * share, rect.Center().y};
+        const glm::vec2 travel = SliderOf(name).Travel(rect);
+        return {travel.x + travel.y * share, rect.Center().y};
     }
     glm::vec2 ScreenSize() const { return glm::vec2(loop->GetBackend().DrawableSize()); }
     std::string Stored() const {
@@ -358,7 +427,8 @@ TEST_P(SettingsSliders, FingersMouseKeysAndPadMoveTheSettingsSliders) {
     ASSERT_TRUE(SliderOf("EffectsSlider").focused);
     EXPECT_NEAR(now.effectsVolume, 0.3f, 0.001f);
     image = Shot("sliders-keys");
-    EXPECT_GT(image.Share(WindowRect("EffectsSlider"), Gold), 0.02f) << "the chosen slider is ringed";
+    EXPECT_GT(image.Share(WindowRect("EffectsSlider"), Gold), 0.005f) << "the chosen slider is ringed";
+    EXPECT_LT(image.Share(WindowRect("MusicSlider"), Gold), 0.001f) << "and only that one";
     EXPECT_EQ(Stored(), platform::SettingsFile::ToJson(now));
 
     // The pad's stick: one push one step; held, it waits, then repeats.
