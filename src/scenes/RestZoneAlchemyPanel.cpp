@@ -75,7 +75,7 @@ void BuildStock(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemy
     for (std::size_t row = 0; row < Stocks.size(); ++row) {
         const Stock& stock = Stocks[row];
         const UiPlace wide = UiPlace::In(20.0f, 66.0f + static_cast<float>(row) * 64.0f, 400.0f, 58.0f);
-        const UiPlace tall = UiPlace::In(16.0f, 100.0f + static_cast<float>(row) * 78.0f, 1208.0f, 72.0f);
+        const UiPlace tall = UiPlace::In(16.0f, 100.0f + static_cast<float>(row) * 78.0f, 1200.0f, 72.0f);
         engine::Image& line =
             parts.layout->Add(UiBuilder::Panel(parts.scene, &panel, stock.name, wide, BoxColor), wide, tall);
         parts.layout->Add(UiBuilder::Panel(parts.scene, &line.gameObject(), "icon",
@@ -102,7 +102,7 @@ void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlche
     alchemyLabUI& lab = parts.lab;
     const auto menu = [&](const char* name, float x, HubCaption caption) -> engine::Button& {
         const UiPlace wide = UiPlace::In(x, 66.0f, 220.0f, 52.0f);
-        const UiPlace tall = UiPlace::In(16.0f + (x - 460.0f) / 240.0f * 608.0f, TallCraftTop, 600.0f, 84.0f);
+        const UiPlace tall = UiPlace::In(16.0f + (x - 460.0f) / 240.0f * 608.0f, TallCraftTop, 592.0f, 84.0f);
         engine::Button& button = parts.layout->Add(
             UiBuilder::CaptionButton(parts.scene, &panel, name, wide, ButtonColor, caption, ButtonFont), wide,
             tall);
@@ -115,7 +115,7 @@ void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlche
     for (const Choice& choice : Choices) {
         const UiPlace wide = UiPlace::In(choice.x, 132.0f, 220.0f, 52.0f);
         const UiPlace tall =
-            UiPlace::In(16.0f + (choice.x - 460.0f) / 240.0f * 608.0f, TallCraftTop + 100.0f, 600.0f, 84.0f);
+            UiPlace::In(16.0f + (choice.x - 460.0f) / 240.0f * 608.0f, TallCraftTop + 100.0f, 592.0f, 84.0f);
         engine::Button& button =
             parts.layout->Add(UiBuilder::TranslatedButton(parts.scene, &panel, choice.name, wide, SlotColor,
                                                           choice.label, BodyFont),
@@ -197,13 +197,13 @@ void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
     const UiPlace maxWide = UiPlace::In(750.0f, 366.0f, 170.0f, 60.0f);
     lab.maxQuantity = &button(UiBuilder::CaptionButton(parts.scene, &panel, "MaxQuantity", maxWide,
                                                        ButtonColor, HubCaption::Max, ButtonFont),
-                              maxWide, UiPlace::In(624.0f, top, 600.0f, 100.0f), TallFont);
+                              maxWide, UiPlace::In(624.0f, top, 592.0f, 100.0f), TallFont);
     lab.maxQuantity->onClick.AddListener([&lab] { lab.SelectMaxQuantity(); });
     const UiPlace craftWide = UiPlace::In(460.0f, 450.0f, 460.0f, 70.0f);
     engine::Button& craft =
         button(UiBuilder::CaptionButton(parts.scene, &panel, "BtnCraft", craftWide, AccentColor,
                                         HubCaption::Craft, TitleFont),
-               craftWide, UiPlace::In(16.0f, top + 130.0f, 1208.0f, 110.0f), TallTitleFont);
+               craftWide, UiPlace::In(16.0f, top + 130.0f, 1200.0f, 110.0f), TallTitleFont);
     craft.onClick.AddListener([&lab] { lab.CraftSelectedItem(); });
     look.craft = &craft;
 }
@@ -214,7 +214,7 @@ void BuildRestZoneAlchemyPanel(RestZoneParts& parts) {
     const UiPlace wide = UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f);
     engine::Image& panel =
         parts.layout->Add(UiBuilder::Panel(parts.scene, &parts.ui, "AlchemyPanel", wide, PanelColor), wide,
-                          UiPlace::Centered(1240.0f, TallCraftTop + 460.0f + 130.0f + 130.0f));
+                          UiPlace::Centered(1232.0f, TallCraftTop + 460.0f + 130.0f + 130.0f));
     parts.hub.alchemyPanel = &panel.gameObject();
     parts.layout->Add(UiBuilder::Captioned(parts.scene, &panel.gameObject(), "Title",
                                            UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Alchemy,

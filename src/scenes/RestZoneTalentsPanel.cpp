@@ -70,11 +70,13 @@ struct TreeShape {
     float levelFont;
 };
 
-constexpr TreeShape Wide{20.0f,  66.0f, 760.0f,         170.0f, 90.0f, 185.0f,
-                         104.0f, 50.0f, {70.0f, 28.0f}, 28.0f,  0.0f,  0.0f};
+// clang-format off
+constexpr TreeShape Wide{20.0f, 66.0f, 760.0f, 170.0f, 90.0f, 185.0f, 104.0f, 50.0f, {70.0f, 28.0f}, 28.0f,
+                         0.0f, 0.0f};
 // Upright: the tree takes the panel's whole width, the description goes under it.
-constexpr TreeShape Tall{16.0f,  100.0f, 1208.0f,         290.0f, 190.0f, 302.0f,
-                         214.0f, 116.0f, {120.0f, 58.0f}, 46.0f,  40.0f,  40.0f};
+constexpr TreeShape Tall{16.0f, 100.0f, 1200.0f, 288.0f, 190.0f, 300.0f, 214.0f, 116.0f, {120.0f, 58.0f}, 46.0f,
+                         40.0f, 40.0f};
+// clang-format on
 constexpr float LinkWidth = 4.0f;
 
 UiPlace SlotPlace(const TalentSlot& slot, const TreeShape& shape) {
@@ -180,20 +182,20 @@ void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
     const float tallTop = Tall.top + 5.0f * Tall.tierPitch + 10.0f;
     engine::Image& box = parts.layout->Add(
         UiBuilder::Panel(scene, &panel, "Description", UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), BoxColor),
-        UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), UiPlace::In(16.0f, tallTop, 1208.0f, 530.0f));
+        UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), UiPlace::In(16.0f, tallTop, 1200.0f, 530.0f));
     hub.description = &box.gameObject();
     engine::GameObject& inside = box.gameObject();
     hub.talentTitle = &parts.layout->Add(
         UiBuilder::Text(scene, &inside, "TalentTitle", UiPlace::In(12.0f, 10.0f, 340.0f, 48.0f), "", 26.0f),
-        UiPlace::In(12.0f, 10.0f, 340.0f, 48.0f), UiPlace::In(16.0f, 10.0f, 1176.0f, 60.0f), 44.0f);
+        UiPlace::In(12.0f, 10.0f, 340.0f, 48.0f), UiPlace::In(16.0f, 10.0f, 1168.0f, 60.0f), 44.0f);
     hub.talentDescription = &parts.layout->Add(
         UiBuilder::Text(scene, &inside, "TalentDescription", UiPlace::In(12.0f, 64.0f, 340.0f, 200.0f), "",
                         BodyFont, engine::TextAlignment::UpperLeft),
-        UiPlace::In(12.0f, 64.0f, 340.0f, 200.0f), UiPlace::In(16.0f, 76.0f, 1176.0f, 200.0f), 40.0f);
+        UiPlace::In(12.0f, 64.0f, 340.0f, 200.0f), UiPlace::In(16.0f, 76.0f, 1168.0f, 200.0f), 40.0f);
     engine::Label& unlock = parts.layout->Add(
         UiBuilder::Text(scene, &inside, "TalentUnlock", UiPlace::In(12.0f, 272.0f, 340.0f, 150.0f), "", 18.0f,
                         engine::TextAlignment::UpperLeft),
-        UiPlace::In(12.0f, 272.0f, 340.0f, 150.0f), UiPlace::In(16.0f, 280.0f, 1176.0f, 140.0f), 38.0f);
+        UiPlace::In(12.0f, 272.0f, 340.0f, 150.0f), UiPlace::In(16.0f, 280.0f, 1168.0f, 140.0f), 38.0f);
     unlock.color = {1.0f, 0.55f, 0.45f, 1.0f};
     hub.talentUnlock = &unlock;
     engine::Button& up = parts.layout->Add(
@@ -213,7 +215,7 @@ void BuildRestZoneTalentsPanel(RestZoneParts& parts) {
     const UiPlace wide = UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f);
     engine::Image& panel =
         parts.layout->Add(UiBuilder::Panel(scene, &parts.ui, "TalentsPanel", wide, PanelColor), wide,
-                          UiPlace::Centered(1240.0f, 1680.0f));
+                          UiPlace::Centered(1232.0f, 1680.0f));
     engine::GameObject& inside = panel.gameObject();
     parts.hub.talentsPanel = &inside;
     parts.layout->Add(UiBuilder::Captioned(scene, &inside, "Title", UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f),
@@ -227,7 +229,7 @@ void BuildRestZoneTalentsPanel(RestZoneParts& parts) {
     parts.hub.talentPoints = &parts.layout->Add(
         UiBuilder::Text(scene, &inside, "TalentPoints", UiPlace::In(1070.0f, 10.0f, 94.0f, 46.0f), "0",
                         TitleFont),
-        UiPlace::In(1070.0f, 10.0f, 94.0f, 46.0f), UiPlace::In(1110.0f, 14.0f, 110.0f, 70.0f), 52.0f);
+        UiPlace::In(1070.0f, 10.0f, 94.0f, 46.0f), UiPlace::In(1102.0f, 14.0f, 110.0f, 70.0f), 52.0f);
     auto& look = inside.AddComponent<RestZoneTalentsLook>();
     look.hub = &parts.hub;
     BuildLinks(parts, inside, look);
