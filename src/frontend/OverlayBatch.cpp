@@ -28,11 +28,14 @@ double Area(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
 } // namespace
 
 OverlayBatch::OverlayBatch(const GlFunctions& gl, TextureAtlas& atlas, bool es)
-    : gl_(gl), atlas_(atlas), program_(gl) {
+    : gl_(gl), atlas_(atlas), shapes_(gl), pictures_(gl) {
     std::string error;
-    if (!program_.Build(Shaders::OverlayVertex(), Shaders::OverlayFragment(), es,
-                        {"aPosition", "aUv", "aColor", "aLocal", "aShape"}, error)) {
-        throw std::runtime_error(error);
+    for (auto [program, fragment] : {std::pair{&shapes_, Shaders::OverlayShapeFragment()},
+                                     std::pair{&pictures_, Shaders::OverlayPictureFragment()}}) {
+        if (!program->Build(Shaders::OverlayVertex(), fragment, es,
+                            {"aPosition", "aUv", "aColor", "aLocal", "aShape"}, error)) {
+            throw std::runtime_error(error);
+        }
     }
     gl_.GenVertexArrays(1, &vao_);
     gl_.GenBuffers(1, &vbo_);
@@ -60,11 +63,19 @@ OverlayBatch::~OverlayBatch() {
 void OverlayBatch::Begin(const glm::ivec2& screenSize) {
     screen_ = glm::max(screenSize, glm::ivec2(1));
     vertices_.clear();
+    runs_.clear();
     drawCalls_ = 0;
     covered_ = 0.0;
 }
 
-void OverlayBatch::Quad(const glm::vec2 corners[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
+void OverlayBatch::Start(Kind kind, std::size_t vertices) {
+    if (runs_.empty() || runs_.back().kind != kind) {
+        runs_.push_back({kind, vertices_.size(), 0});
+    }
+    runs_.back().count += vertices;
+}
+
+void OverlayBatch::Quad(Kind kind, const glm::vec2 corners[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
                         const glm::vec4& color, const glm::vec2& halfSize, OverlayShape shape) {
     std::uint8_t rgba[4];
     for (int i = 0; i < 4; ++i) {
@@ -75,6 +86,7 @@ void OverlayBatch::Quad(const glm::vec2 corners[4], const glm::vec2& uvMin, cons
     const glm::vec2 locals[4] = {-halfSize, {halfSize.x, -halfSize.y}, halfSize, {-halfSize.x, halfSize.y}};
     const glm::vec4 cut{halfSize, std::min(shape.radius, std::min(halfSize.x, halfSize.y)), shape.border};
     const int order[6] = {0, 1, 2, 0, 2, 3};
+    Start(kind, 6);
     for (int index : order) {
         Vertex vertex{corners[index], uvs[index], {rgba[0], rgba[1], rgba[2], rgba[3]}, locals[index], cut};
         vertices_.push_back(vertex);
@@ -95,7 +107,7 @@ void OverlayBatch::Rect(const glm::vec2& min, const glm::vec2& size, const glm::
         return;
     }
     const AtlasRegion& white = atlas_.White();
-    Quad(corners, white.uvMin, white.uvMax, color, size * 0.5f, shape);
+    Quad(Kind::Shape, corners, white.uvMin, white.uvMax, color, size * 0.5f, shape);
 }
 
 void OverlayBatch::Circle(const glm::vec2& center, float radius, const glm::vec4& color, float border) {
@@ -115,6 +127,7 @@ OverlayBatch::Cut OverlayBatch::MakeCut(const glm::vec2& center, const glm::vec4
 }
 
 void OverlayBatch::Triangle(const Cut& cut, const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
+    Start(Kind::Shape, 3);
     for (const glm::vec2& at : {a, b, c}) {
         vertices_.push_back({at,
                              cut.uv,
@@ -141,7 +154,7 @@ void OverlayBatch::Frame(const glm::vec2& min, const glm::vec2& size, const glm:
     if (thickness * 2.0f >= std::min(size.x, size.y)) {
         const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
         const AtlasRegion& white = atlas_.White();
-        Quad(corners, white.uvMin, white.uvMax, color, half, shape);
+        Quad(Kind::Shape, corners, white.uvMin, white.uvMax, color, half, shape);
         return;
     }
     const Cut cut = MakeCut(min + half, color, {half, radius, shape.border});
@@ -176,7 +189,7 @@ void OverlayBatch::Image(const glm::vec2& min, const glm::vec2& size, const Atla
         return;
     }
     const glm::vec2 corners[4] = {min, {min.x + size.x, min.y}, min + size, {min.x, min.y + size.y}};
-    Quad(corners, region.uvMin, region.uvMax, color, size * 0.5f, {});
+    Quad(Kind::Picture, corners, region.uvMin, region.uvMax, color, size * 0.5f, {});
 }
 
 void OverlayBatch::Line(const glm::vec2& from, const glm::vec2& to, float width, const glm::vec4& color) {
@@ -188,16 +201,13 @@ void OverlayBatch::Line(const glm::vec2& from, const glm::vec2& to, float width,
     const glm::vec2 side = glm::vec2(-along.y, along.x) / length * (width * 0.5f);
     const glm::vec2 corners[4] = {from + side, to + side, to - side, from - side};
     const AtlasRegion& white = atlas_.White();
-    Quad(corners, white.uvMin, white.uvMax, color, {length * 0.5f, width * 0.5f}, {});
+    Quad(Kind::Shape, corners, white.uvMin, white.uvMax, color, {length * 0.5f, width * 0.5f}, {});
 }
 
 void OverlayBatch::Flush() {
     if (vertices_.empty()) {
         return;
     }
-    program_.Use();
-    gl_.Uniform1i(program_.Uniform("uAtlas"), 0);
-    gl_.Uniform2f(program_.Uniform("uScreen"), static_cast<float>(screen_.x), static_cast<float>(screen_.y));
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
     gl_.Enable(GL_BLEND);
@@ -211,9 +221,23 @@ void OverlayBatch::Flush() {
         gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     }
     gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-    gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    ++drawCalls_;
+    const glm::vec2 screen(screen_);
+    pictures_.Use();
+    gl_.Uniform1i(pictures_.Uniform("uAtlas"), 0);
+    gl_.Uniform2f(pictures_.Uniform("uScreen"), screen.x, screen.y);
+    shapes_.Use();
+    gl_.Uniform2f(shapes_.Uniform("uScreen"), screen.x, screen.y);
+    Kind current = Kind::Shape;
+    for (const Run& run : runs_) {
+        if (run.kind != current) {
+            (run.kind == Kind::Picture ? pictures_ : shapes_).Use();
+            current = run.kind;
+        }
+        gl_.DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        ++drawCalls_;
+    }
     vertices_.clear();
+    runs_.clear();
 }
 
 void OverlayBatch::End() {

@@ -15,7 +15,8 @@ namespace frontend {
 class TextureAtlas;
 
 // The 2D overlay: quads in window pixels (origin top-left) collected back to front and drawn in as few
-// calls as possible, all from one atlas.
+// calls as possible, all from one atlas. Shapes and pictures take different programs, so the calls follow
+// each change between the two.
 class OverlayBatch {
 public:
     OverlayBatch(const GlFunctions& gl, TextureAtlas& atlas, bool es);
@@ -38,6 +39,13 @@ public:
     double CoveredPixels() const { return covered_; }
 
 private:
+    enum class Kind { Shape, Picture };
+    // Vertices in a row drawn by one program.
+    struct Run {
+        Kind kind;
+        std::size_t first;
+        std::size_t count;
+    };
     struct Vertex {
         glm::vec2 position;
         glm::vec2 uv;
@@ -52,7 +60,9 @@ private:
         std::uint8_t color[4];
         glm::vec4 shape;
     };
-    void Quad(const glm::vec2 corners[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
+    // Starts a run when the kind of what comes next changes.
+    void Start(Kind kind, std::size_t vertices);
+    void Quad(Kind kind, const glm::vec2 corners[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
               const glm::vec4& color, const glm::vec2& halfSize, OverlayShape shape);
     Cut MakeCut(const glm::vec2& center, const glm::vec4& color, const glm::vec4& shape) const;
     void Triangle(const Cut& cut, const glm::vec2& a, const glm::vec2& b, const glm::vec2& c);
@@ -64,11 +74,13 @@ private:
 
     const GlFunctions& gl_;
     TextureAtlas& atlas_;
-    ShaderProgram program_;
+    ShaderProgram shapes_;
+    ShaderProgram pictures_;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     std::size_t capacity_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
     glm::ivec2 screen_{1};
     std::size_t drawCalls_ = 0;
     double covered_ = 0.0;

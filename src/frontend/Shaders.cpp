@@ -91,18 +91,16 @@ void main() {
 )";
 }
 
-const char* Shaders::OverlayFragment() {
+const char* Shaders::OverlayShapeFragment() {
     // vShape: half size, corner radius, border width (0 = filled). Corners and borders are cut by distance
     // so a single quad draws panels, rings and round handles.
     return R"(
-in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec4 vShape;
-uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-    vec4 color = texture(uAtlas, vUv) * vColor;
+    vec4 color = vColor;
     float radius = vShape.z;
     if (radius > 0.0) {
         vec2 q = abs(vLocal) - vShape.xy + vec2(radius);
@@ -113,6 +111,22 @@ void main() {
         }
         color.a *= alpha;
     }
+    if (color.a <= 0.0) {
+        discard;
+    }
+    fragColor = color;
+}
+)";
+}
+
+const char* Shaders::OverlayPictureFragment() {
+    return R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    vec4 color = texture(uAtlas, vUv) * vColor;
     if (color.a <= 0.0) {
         discard;
     }

@@ -11,7 +11,10 @@ public:
     static const char* LitVertex();
     static const char* LitFragment();
     static const char* OverlayVertex();
-    static const char* OverlayFragment();
+    // Shapes are plain colour cut by distance; pictures and texts are the atlas times a colour. Two programs,
+    // because a software renderer pays for the texture read and the cut on every pixel either way.
+    static const char* OverlayShapeFragment();
+    static const char* OverlayPictureFragment();
 };
 
 } // namespace frontend

@@ -7,7 +7,9 @@
 #include "engine/Light.h"
 #include "engine/LineRenderer.h"
 #include "engine/RectTransform.h"
+#include "frontend/OverlayBatch.h"
 #include "frontend/Renderer.h"
+#include "frontend/TextureAtlas.h"
 #include "platform/Log.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -234,10 +236,32 @@ TEST_F(RenderTest, TextIsRenderedOnlyWhenItChanges) {
     EXPECT_EQ(texts.RenderCount(), settled + 1);
 }
 
-TEST_F(RenderTest, TheOverlayDrawsInOneCall) {
+TEST_F(RenderTest, TheOverlayDrawsOneCallPerChangeBetweenShapesAndPictures) {
     Frames(2);
-    EXPECT_EQ(loop->GetRenderer().OverlayDrawCalls(), 1u);
     EXPECT_GT(loop->GetRenderer().Scene3D().DrawnObjects(), 40u);
+    const frontend::GlFunctions& gl = loop->GetBackend().Gl();
+    frontend::TextureAtlas atlas(gl, 64);
+    frontend::OverlayBatch batch(gl, atlas, false);
+    // S: a rounded panel, R: a ring, P: a picture.
+    const struct {
+        const char* order;
+        std::size_t calls;
+    } cases[] = {{"SSRRS", 1}, {"PPPP", 1}, {"SPS", 3}, {"SSPPRRPP", 4}, {"PSSSSSSSSSSSSP", 3}};
+    for (const auto& c : cases) {
+        batch.Begin({320, 200});
+        for (const char* at = c.order; *at != '\0'; ++at) {
+            const glm::vec2 min{10.0f * static_cast<float>(at - c.order), 20.0f};
+            if (*at == 'S') {
+                batch.Rect(min, {40.0f, 30.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, {6.0f});
+            } else if (*at == 'R') {
+                batch.Circle(min, 25.0f, {0.0f, 1.0f, 0.0f, 1.0f}, 3.0f);
+            } else {
+                batch.Image(min, {16.0f, 16.0f}, atlas.White(), {0.0f, 0.0f, 1.0f, 1.0f});
+            }
+        }
+        batch.End();
+        EXPECT_EQ(batch.DrawCalls(), c.calls) << c.order;
+    }
 }
 
 TEST_F(RenderTest, AResizedWindowScalesTheCanvasToIt) {
