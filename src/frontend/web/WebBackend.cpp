@@ -5,6 +5,7 @@
 #include "frontend/web/WebGl.h"
 #include "platform/InputDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <emscripten.h>
@@ -47,6 +48,24 @@ const PadAction PadActions[] = {
     {3, PlayerAction::ManaPotion}, {9, PlayerAction::Settings},
 };
 
+// A software WebGL (what a browser without a usable GPU falls back to) shades every pixel on the CPU, and
+// at a phone's pixel ratio one full-screen pass costs about a third of a 30 fps frame there. Its canvas
+// then keeps to this many drawing pixels and the browser scales the picture up to the screen, which its
+// compositor does anyway; a GPU draws every device pixel.
+constexpr double SoftwarePixels = 460000.0;
+
+bool SoftwareWebGl() {
+    return EM_ASM_INT({
+               var info = GLctx.getExtension("WEBGL_debug_renderer_info");
+               var name = String(GLctx.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : GLctx.RENDERER));
+               name = name.toLowerCase();
+               return name.indexOf("swiftshader") >= 0 || name.indexOf("llvmpipe") >= 0 ||
+                              name.indexOf("softpipe") >= 0
+                          ? 1
+                          : 0;
+           }) != 0;
+}
+
 std::function<void(std::vector<std::uint8_t>)>& PendingImport() {
     static std::function<void(std::vector<std::uint8_t>)> pending;
     return pending;
@@ -86,6 +105,7 @@ bool WebBackend::Open(const WindowSettings& settings, std::string& error) {
     }
     emscripten_webgl_make_context_current(context_);
     TakeWebGl(gl_);
+    software_ = SoftwareWebGl();
     (void)settings;
     FitCanvas();
     emscripten_set_touchstart_callback(Canvas, this, EM_TRUE, OnTouch);
@@ -108,7 +128,10 @@ void WebBackend::FitCanvas() {
     double width = 0.0;
     double height = 0.0;
     emscripten_get_element_css_size(Canvas, &width, &height);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = emscripten_get_device_pixel_ratio();
+    if (software_) {
+        ratio = std::min(ratio, std::sqrt(SoftwarePixels / std::max(width * height, 1.0)));
+    }
     cssSize_ = glm::max(glm::vec2(static_cast<float>(width), static_cast<float>(height)), glm::vec2(1.0f));
     const glm::ivec2 wanted{std::max(1, static_cast<int>(std::lround(width * ratio))),
                             std::max(1, static_cast<int>(std::lround(height * ratio)))};

@@ -67,6 +67,8 @@ private:
 
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     GlFunctions gl_;
+    // A software WebGL draws fewer pixels than the screen has (see FitCanvas).
+    bool software_ = false;
     glm::ivec2 drawable_{1280, 720};
     glm::vec2 cssSize_{1280.0f, 720.0f};
     std::vector<DeviceEvent> queued_;
