@@ -78,6 +78,8 @@ namespace frontend {
     X(PFNGLUNIFORM4FVPROC, Uniform4fv)                                                                       \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                                                           \
     X(PFNGLUSEPROGRAMPROC, UseProgram)                                                                       \
+    X(PFNGLVERTEXATTRIB1FPROC, VertexAttrib1f)                                                               \
+    X(PFNGLVERTEXATTRIB4FVPROC, VertexAttrib4fv)                                                             \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                                     \
     X(PFNGLVIEWPORTPROC, Viewport)
 

@@ -11,7 +11,6 @@
 #include "frontend/Shaders.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
@@ -29,9 +28,11 @@ constexpr float LightCell = 2.5f;
 constexpr int MostDivisions = 16;
 } // namespace
 
-SceneRenderer::SceneRenderer(const GlFunctions& gl, bool es) : gl_(gl), lit_(gl), particles_(gl, es) {
+SceneRenderer::SceneRenderer(const GlFunctions& gl, bool es)
+    : gl_(gl), lit_(gl), particles_(gl, es), batch_(gl) {
     std::string error;
-    if (!lit_.Build(Shaders::LitVertex(), Shaders::LitFragment(), es, {"aPosition", "aNormal"}, error)) {
+    if (!lit_.Build(Shaders::LitVertex(), Shaders::LitFragment(), es,
+                    {"aPosition", "aNormal", "aColor", "aEmissive"}, error)) {
         throw std::runtime_error(error);
     }
     shade_ = std::make_unique<engine::MeshRenderer>();
@@ -134,7 +135,7 @@ void SceneRenderer::SetUpLights(const engine::Scene& scene, const glm::vec3& eye
     gl_.Uniform3fv(lit_.Uniform("uGround"), 1, glm::value_ptr(GroundAmbient));
 }
 
-const GpuMesh& SceneRenderer::MeshFor(engine::PrimitiveType type, const glm::mat4& matrix) {
+const MeshData& SceneRenderer::MeshFor(engine::PrimitiveType type, const glm::mat4& matrix) {
     glm::ivec3 divisions{1};
     if (type == engine::PrimitiveType::Box || type == engine::PrimitiveType::Plane ||
         type == engine::PrimitiveType::Cylinder) {
@@ -146,34 +147,19 @@ const GpuMesh& SceneRenderer::MeshFor(engine::PrimitiveType type, const glm::mat
             }
         }
     }
-    auto& mesh = meshes_[{static_cast<int>(type), divisions.x, divisions.y, divisions.z}];
-    if (!mesh) {
-        mesh = std::make_unique<GpuMesh>(gl_, PrimitiveMeshes::Build(type, divisions));
+    const std::array<int, 4> key{static_cast<int>(type), divisions.x, divisions.y, divisions.z};
+    auto found = meshes_.find(key);
+    if (found == meshes_.end()) {
+        found = meshes_.emplace(key, PrimitiveMeshes::Build(type, divisions)).first;
     }
-    return *mesh;
+    return found->second;
 }
 
-void SceneRenderer::DrawItem(const Item& item, float viewDeterminant) {
+void SceneRenderer::AddItem(const Item& item) {
     const engine::MeshRenderer& renderer = *item.renderer;
-    const glm::mat3 linear(item.matrix);
-    const glm::mat4 normalMatrix(glm::inverseTranspose(linear));
-    // The view mirrors z, and so may a model: triangles keep facing out when both signs are counted.
-    const GLenum front = glm::determinant(linear) * viewDeterminant < 0.0f ? GL_CW : GL_CCW;
-    if (front != frontFace_) {
-        gl_.FrontFace(front);
-        frontFace_ = front;
-    }
-    if (renderer.primitive == engine::PrimitiveType::Plane) {
-        gl_.Disable(GL_CULL_FACE);
-    }
-    gl_.UniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.matrix));
-    gl_.UniformMatrix4fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    gl_.Uniform4fv(lit_.Uniform("uColor"), 1, glm::value_ptr(renderer.color));
-    gl_.Uniform1f(lit_.Uniform("uEmissive"), renderer.emissive);
-    MeshFor(renderer.primitive, item.matrix).Draw();
-    if (renderer.primitive == engine::PrimitiveType::Plane) {
-        gl_.Enable(GL_CULL_FACE);
-    }
+    // A plane is seen from both sides.
+    batch_.Add(MeshFor(renderer.primitive, item.matrix), item.matrix, renderer.color, renderer.emissive,
+               renderer.primitive == engine::PrimitiveType::Plane);
     ++drawn_;
 }
 
@@ -217,23 +203,37 @@ void SceneRenderer::Draw(const engine::Scene& scene, const glm::ivec2& viewport)
     gl_.Uniform1f(lit_.Uniform("uFogDensity"), FogDensity);
     SetUpLights(scene, eye);
 
+    batch_.Clear();
+    for (const Item& item : opaque_) {
+        AddItem(item);
+    }
+    const std::size_t opaqueEnd = batch_.Size();
+    AddShadows();
+    const std::size_t shadowsEnd = batch_.Size();
+    for (const Item& item : translucent_) {
+        AddItem(item);
+    }
+    batch_.Upload();
+
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_BLEND);
     gl_.Enable(GL_CULL_FACE);
     gl_.CullFace(GL_BACK);
-    const float viewDeterminant = glm::determinant(glm::mat3(view));
-    for (const Item& item : opaque_) {
-        DrawItem(item, viewDeterminant);
-    }
+    // The view mirrors z; the batch already turned mirrored models' triangles round.
+    gl_.FrontFace(glm::determinant(glm::mat3(view)) < 0.0f ? GL_CW : GL_CCW);
+    batch_.Draw(0, opaqueEnd);
     gl_.Enable(GL_BLEND);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Discs write depth and need to be strictly nearer, so crowded monsters do not stack their shadows
+    // into a black blot; the inner disc sits a hair higher to darken its own centre.
+    gl_.DepthFunc(GL_LESS);
+    batch_.Draw(opaqueEnd, shadowsEnd);
+    gl_.DepthFunc(GL_LEQUAL);
     gl_.DepthMask(GL_FALSE);
-    DrawShadows(viewDeterminant);
-    for (const Item& item : translucent_) {
-        DrawItem(item, viewDeterminant);
-    }
+    batch_.Draw(shadowsEnd, batch_.Size());
+    gl_.FrontFace(GL_CCW);
     DrawLines(scene, eye);
     particles_.Draw(scene, viewProjection, view);
     gl_.DepthMask(GL_TRUE);
@@ -241,11 +241,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, const glm::ivec2& viewport)
     gl_.BindVertexArray(0);
 }
 
-void SceneRenderer::DrawShadows(float viewDeterminant) {
-    // Discs write depth and need to be strictly nearer, so crowded monsters do not stack their shadows
-    // into a black blot; the inner disc sits a hair higher to darken its own centre.
-    gl_.DepthMask(GL_TRUE);
-    gl_.DepthFunc(GL_LESS);
+void SceneRenderer::AddShadows() {
     for (const Item& item : opaque_) {
         if (item.renderer->primitive != engine::PrimitiveType::Capsule) {
             continue;
@@ -262,11 +258,9 @@ void SceneRenderer::DrawShadows(float viewDeterminant) {
             const glm::mat4 disc =
                 glm::scale(glm::translate(glm::mat4(1.0f), feet + glm::vec3(0.0f, lift, 0.0f)),
                            glm::vec3(radius * 2.0f * spread, 0.01f, radius * 2.0f * spread));
-            DrawItem({shade_.get(), disc, item.depth}, viewDeterminant);
+            AddItem({shade_.get(), disc, item.depth});
         }
     }
-    gl_.DepthFunc(GL_LEQUAL);
-    gl_.DepthMask(GL_FALSE);
 }
 
 void SceneRenderer::DrawLines(const engine::Scene& scene, const glm::vec3& eye) {
@@ -275,11 +269,9 @@ void SceneRenderer::DrawLines(const engine::Scene& scene, const glm::vec3& eye) 
         return;
     }
     gl_.Disable(GL_CULL_FACE);
-    const glm::mat4 identity(1.0f);
-    gl_.UniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(identity));
-    gl_.UniformMatrix4fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(identity));
-    gl_.Uniform1f(lit_.Uniform("uEmissive"), 1.0f);
+    // Lines give colour and glow as constant attributes, not per vertex.
     gl_.BindVertexArray(lineVao_);
+    gl_.VertexAttrib1f(3, 1.0f);
     gl_.BindBuffer(GL_ARRAY_BUFFER, lineVbo_);
     std::vector<MeshData::Vertex> vertices;
     for (const engine::LineRenderer* line : lines) {
@@ -310,7 +302,7 @@ void SceneRenderer::DrawLines(const engine::Scene& scene, const glm::vec3& eye) 
             gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineCapacity_), nullptr, GL_STREAM_DRAW);
         }
         gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-        gl_.Uniform4fv(lit_.Uniform("uColor"), 1, glm::value_ptr(line->color));
+        gl_.VertexAttrib4fv(2, glm::value_ptr(line->color));
         gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "frontend/GlFunctions.h"
-#include "frontend/GpuMesh.h"
+#include "frontend/MeshData.h"
 #include "frontend/ParticleBatch.h"
+#include "frontend/SceneBatch.h"
 #include "frontend/ShaderProgram.h"
 
 #include "engine/PrimitiveType.h"
@@ -23,7 +24,8 @@ class Scene;
 namespace frontend {
 
 // The 3D pass: every visible MeshRenderer of the scene as a lit primitive seen by the main camera,
-// then the translucent ones back to front, then LineRenderer lines.
+// then the translucent ones back to front, then LineRenderer lines. The primitives go through one
+// SceneBatch: opaque, shadows and translucent are one draw call each.
 class SceneRenderer {
 public:
     SceneRenderer(const GlFunctions& gl, bool es);
@@ -48,17 +50,18 @@ private:
     };
 
     void SetUpLights(const engine::Scene& scene, const glm::vec3& eye);
-    void DrawItem(const Item& item, float viewDeterminant);
+    void AddItem(const Item& item);
     void DrawLines(const engine::Scene& scene, const glm::vec3& eye);
     // A soft dark disc under every standing capsule (the characters), so they sit on the floor.
-    void DrawShadows(float viewDeterminant);
+    void AddShadows();
 
     const GlFunctions& gl_;
     ShaderProgram lit_;
     ParticleBatch particles_;
     // Each primitive at a few grid sizes, made when first needed.
-    const GpuMesh& MeshFor(engine::PrimitiveType type, const glm::mat4& matrix);
-    std::map<std::array<int, 4>, std::unique_ptr<GpuMesh>> meshes_;
+    const MeshData& MeshFor(engine::PrimitiveType type, const glm::mat4& matrix);
+    std::map<std::array<int, 4>, MeshData> meshes_;
+    SceneBatch batch_;
     GLuint lineVao_ = 0;
     GLuint lineVbo_ = 0;
     std::size_t lineCapacity_ = 0;
@@ -67,7 +70,6 @@ private:
     std::vector<Item> opaque_;
     std::vector<Item> translucent_;
     std::size_t drawn_ = 0;
-    GLenum frontFace_ = GL_CCW;
 };
 
 } // namespace frontend

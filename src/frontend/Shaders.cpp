@@ -9,8 +9,8 @@ const char* Shaders::LitVertex() {
     return R"(
 in vec3 aPosition;
 in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+in vec4 aColor;
+in float aEmissive;
 uniform mat4 uViewProjection;
 uniform vec3 uSky;
 uniform vec3 uGround;
@@ -24,12 +24,12 @@ uniform float uPointRange[6];
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
-uniform vec4 uColor;
-uniform float uEmissive;
 out vec3 vColor;
+flat out float vAlpha;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(mat3(uNormalMatrix) * aNormal);
+    // Positions and normals come in world space (SceneBatch).
+    vec4 world = vec4(aPosition, 1.0);
+    vec3 n = normalize(aNormal);
     vec3 toEye = uCameraPosition - world.xyz;
     float eyeDistance = length(toEye);
     toEye /= max(eyeDistance, 0.0001);
@@ -50,9 +50,10 @@ void main() {
         light += uPointColor[i] * falloff * clamp(dot(n, l) * 0.8 + 0.2, 0.0, 1.0);
         shine += uPointColor[i] * falloff * pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0);
     }
-    vec3 lit = uColor.rgb * light + shine * 0.12;
+    vec3 lit = aColor.rgb * light + shine * 0.12;
     float fog = uFogDensity * eyeDistance;
-    vColor = mix(mix(lit, uColor.rgb, uEmissive), uFogColor, clamp(1.0 - exp(-fog * fog), 0.0, 1.0));
+    vColor = mix(mix(lit, aColor.rgb, aEmissive), uFogColor, clamp(1.0 - exp(-fog * fog), 0.0, 1.0));
+    vAlpha = aColor.a;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -61,10 +62,10 @@ void main() {
 const char* Shaders::LitFragment() {
     return R"(
 in vec3 vColor;
-uniform vec4 uColor;
+flat in float vAlpha;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(vColor, uColor.a);
+    fragColor = vec4(vColor, vAlpha);
 }
 )";
 }
