@@ -35,8 +35,8 @@ void StartNew() {
     GameManager::Player = DataManagement::CreateNewPlayer();
 }
 
-// Keeps the bad file under a new name so that the next save cannot overwrite it. A FIFO or a device holds
-// no save to keep: it is left where it is, and never saved over.
+// Keeps the bad file under a new name so that the next save cannot overwrite it. A folder, a FIFO or a
+// device holds no save to keep and is none of the game's to move: it is left where it is, never saved over.
 void SetAside(const std::string& path, const std::string& reason) {
     if (platform::Files::IsSpecial(path)) {
         session.keptPath = path;

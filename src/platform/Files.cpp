@@ -114,7 +114,7 @@ bool Files::Exists(const std::string& path) {
 
 bool Files::IsSpecial(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 std::vector<std::uint8_t> Files::ReadWhole(const std::string& path, std::size_t limit) {

@@ -15,7 +15,8 @@ public:
     static constexpr std::size_t MaxReadBytes = std::size_t{4} << 20;
 
     static bool Exists(const std::string& path);
-    // Something that is there but holds no file's bytes: a FIFO, a device or a socket (links followed).
+    // Something that is there but is no regular file: a folder, a FIFO, a device or a socket (links
+    // followed).
     static bool IsSpecial(const std::string& path);
 
     // Reads a regular file (links followed) of at most `limit` bytes. The kind and the size are checked on

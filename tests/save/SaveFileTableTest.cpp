@@ -110,8 +110,13 @@ const FileCase kFiles[] = {
      },
      1, "member <Level>k__BackingField is missing", Game::StartsAfresh,
      "member <Level>k__BackingField is missing", Beside::KeptAside},
-    {"a folder", [](const std::string& p) { fs::create_directory(p); }, 1, "a directory, not a regular file",
-     Game::StartsAfresh, "cannot read", Beside::KeptAside},
+    {"a folder",
+     [](const std::string& p) {
+         fs::create_directory(p);
+         WriteBytes(p + "/notes.txt", {'n'});
+     },
+     1, "it is a directory, not a regular file", Game::StartsAfresh,
+     "it is a directory, not a regular file); left as it is", Beside::LeftAlone},
     {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, 1,
      "it is a FIFO, not a regular file", Game::StartsAfresh,
      "it is a FIFO, not a regular file); left as it is", Beside::LeftAlone},
@@ -218,6 +223,9 @@ TEST_P(SaveFileTable, TheGameStartsSaysWhyAndLosesNothing) {
     case Beside::LeftAlone:
         EXPECT_EQ(names, std::vector<std::string>{"player.pj"});
         EXPECT_EQ(fs::symlink_status(path_).type(), kind);
+        if (kind == fs::file_type::directory) {
+            EXPECT_EQ(NamesIn(path_), std::vector<std::string>{"notes.txt"});
+        }
         EXPECT_NE(log.Messages().back().find("not saving"), std::string::npos) << log.Messages().back();
         return;
     }
