@@ -52,7 +52,9 @@ public:
     ArrayObject& NewBinaryArray(TypeInfo elementType) {
         return NewArray(ArrayObject::Shape::Binary, std::move(elementType));
     }
-    StringObject& NewString(std::string_view text) { return Place<StringObject>(Keep(text)); }
+    StringObject& NewString(std::string_view text) { return NewKeptString(Keep(text)); }
+    // `text` is the graph's already (Keep), so it is not copied again.
+    StringObject& NewKeptString(std::string_view text) { return Place<StringObject>(text); }
 
     std::size_t ObjectCount() const { return objects_.size(); }
     // Room for this many objects without growing the list of them.

@@ -29,8 +29,9 @@ constexpr std::uint32_t kNone = 0xffffffffu;
 // bytes); a run that ends an array is only counted. Plenty for any save, bounded memory for any input.
 constexpr std::uint64_t kHeldNullsPerByte = 16;
 constexpr std::uint64_t kHeldNullAllowance = 65536;
-// Memory a graph takes for each byte of its stream, about: a save's graph then fits its first block.
-constexpr std::size_t kGraphBytesPerByte = 2;
+// Memory a graph takes for each byte of its stream, about (its copy of the stream included): a save's
+// graph then fits its first block.
+constexpr std::size_t kGraphBytesPerByte = 3;
 constexpr std::size_t kBytesPerObject = 256;
 
 // A reference from the object with index `owner` to the object with id `target`: a record with an id
@@ -75,8 +76,12 @@ bool IsFixedSize(PrimitiveType type) {
 class Parser {
 public:
     explicit Parser(std::span<const std::uint8_t> bytes)
-        : bytes_(bytes), nullBudget_(bytes.size() * kHeldNullsPerByte + kHeldNullAllowance),
+        : nullBudget_(bytes.size() * kHeldNullsPerByte + kHeldNullAllowance),
           graph_(kGraphBytesPerByte * bytes.size()) {
+        // Read from the graph's copy: names and texts are then views of it.
+        const std::string_view kept =
+            graph_.Keep({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        bytes_ = {reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size()};
         // Room for the objects of a save (about 300 bytes each); other streams grow the lists as usual.
         const std::size_t objects = 32 + bytes.size() / kBytesPerObject;
         entries_.reserve(objects);
@@ -172,7 +177,7 @@ private:
         }
     }
 
-    // A length-prefixed string, as a view of the stream.
+    // A length-prefixed string, as a view of the stream the graph keeps.
     std::string_view Text(const char* what) {
         const std::size_t at = pos_;
         std::uint32_t length = 0;
@@ -195,9 +200,6 @@ private:
         pos_ += length;
         return text;
     }
-
-    // Names of descriptions live in the graph, so that a graph does not keep its stream.
-    std::string_view Name(const char* what) { return graph_.Keep(Text(what)); }
 
     std::int32_t ReadHeader() {
         if (U8("header") != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
@@ -247,7 +249,7 @@ private:
 
     void ReadLibrary(std::size_t at) {
         const std::int32_t id = I32("library record");
-        const std::string_view name = Name("library name");
+        const std::string_view name = Text("library name");
         if (!libraryIndex_.Insert(id, static_cast<std::uint32_t>(libraries_.size()))) {
             Fail("library " + std::to_string(id) + " defined twice", at);
         }
@@ -279,7 +281,7 @@ private:
         if (IsFixedSize(type)) {
             value.bits = Bits(MinimumSize(type), "primitive value");
         } else {
-            value.text = graph_.Keep(type == PrimitiveType::Decimal ? Text("decimal value") : ReadChar());
+            value.text = type == PrimitiveType::Decimal ? Text("decimal value") : ReadChar();
         }
     }
 
@@ -317,10 +319,10 @@ private:
             type.primitiveType = ReadPrimitiveType();
             break;
         case BinaryType::SystemClass:
-            type.className = Name("class name");
+            type.className = Text("class name");
             break;
         case BinaryType::Class: {
-            type.className = Name("class name");
+            type.className = Text("class name");
             const std::size_t at = pos_;
             type.libraryName = Library(I32("library id"), at);
             break;
@@ -383,7 +385,7 @@ private:
 
     void ReadString(std::size_t at, bool topLevel, Value& slot) {
         const std::int32_t id = I32("string record");
-        StringObject& object = graph_.NewString(Text("string value"));
+        StringObject& object = graph_.NewKeptString(Text("string value"));
         if (!topLevel) {
             AddEdge(id, at);
         }
@@ -409,13 +411,13 @@ private:
         const std::size_t start = pos_;
         ClassInfo parsed;
         ClassInfo* info = &parsed;
-        info->name = Name("class name");
+        info->name = Text("class name");
         const std::size_t countAt = pos_;
         const std::int32_t count = I32("member count");
         CheckCount("member count", count, 2, countAt);
         info->members.resize(static_cast<std::size_t>(count));
         for (MemberInfo& member : info->members) {
-            member.name = Name("member name");
+            member.name = Text("member name");
         }
         for (MemberInfo& member : info->members) {
             member.type.binaryType = ReadBinaryType();
