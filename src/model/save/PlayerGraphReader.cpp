@@ -11,6 +11,7 @@
 #include <array>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Assets::Scriptts::Models {
@@ -116,41 +117,50 @@ const ClassObject& SystemObject(const Value& value, const Where& where, std::str
 }
 
 // The values of a class's members by name. The positions are worked out once per class description,
-// which every object of the class in a stream shares.
+// which every object of the class in a stream shares; the last two are kept, as a map with pairs and
+// one without, described apart, come in turns.
 template <std::size_t N> class Members {
 public:
     explicit Members(std::array<std::string_view, N> names) : names_(names) {}
 
     const std::array<const Value*, N>& Of(const ClassObject& object, const Where& where) {
-        const auto& members = object.Info().members;
-        if (&object.Info() != info_) {
-            info_ = &object.Info();
-            for (std::size_t n = 0; n < N; ++n) {
-                index_[n] = -1;
-                for (std::size_t i = 0; i < members.size(); ++i) {
-                    if (members[i].name == names_[n]) {
-                        index_[n] = static_cast<int>(i);
-                        break;
-                    }
-                }
-            }
-        }
+        const std::array<int, N>& index = PositionsIn(object.Info());
         for (std::size_t n = 0; n < N; ++n) {
-            if (index_[n] < 0 || static_cast<std::size_t>(index_[n]) >= object.Values().size()) {
-                info_ = nullptr;
+            if (index[n] < 0) {
                 Fail(where, "member " + std::string(names_[n]) + " is missing");
             }
-            values_[n] = &object.Values()[static_cast<std::size_t>(index_[n])];
+            values_[n] = &object.Values()[static_cast<std::size_t>(index[n])];
         }
         return values_;
     }
 
-    std::string_view Name(std::size_t n) const { return names_[n]; }
-
 private:
+    struct Known {
+        const platform::nrbf::ClassInfo* info = nullptr;
+        std::array<int, N> index{};
+    };
+
+    const std::array<int, N>& PositionsIn(const platform::nrbf::ClassInfo& info) {
+        if (known_[0].info != &info) {
+            if (known_[1].info != &info) {
+                known_[1] = {&info, {}};
+                for (std::size_t n = 0; n < N; ++n) {
+                    known_[1].index[n] = -1;
+                    for (std::size_t i = 0; i < info.members.size(); ++i) {
+                        if (info.members[i].name == names_[n]) {
+                            known_[1].index[n] = static_cast<int>(i);
+                            break;
+                        }
+                    }
+                }
+            }
+            std::swap(known_[0], known_[1]);
+        }
+        return known_[0].index;
+    }
+
     std::array<std::string_view, N> names_;
-    const platform::nrbf::ClassInfo* info_ = nullptr;
-    std::array<int, N> index_{};
+    std::array<Known, 2> known_{};
     std::array<const Value*, N> values_{};
 };
 

@@ -10,6 +10,7 @@ Graph::Graph(Graph&& other) noexcept
     : memory_(std::move(other.memory_)), objects_(std::move(other.objects_)), infos_(std::move(other.infos_)),
       root_(std::exchange(other.root_, nullptr)) {
     other.objects_.clear();
+    other.infos_.clear();
 }
 
 Graph& Graph::operator=(Graph&& other) noexcept {
@@ -19,6 +20,7 @@ Graph& Graph::operator=(Graph&& other) noexcept {
         objects_ = std::move(other.objects_);
         other.objects_.clear();
         infos_ = std::move(other.infos_);
+        other.infos_.clear();
         root_ = std::exchange(other.root_, nullptr);
     }
     return *this;
@@ -28,12 +30,16 @@ Graph::~Graph() {
     Destroy();
 }
 
-// Objects go before the memory they live in; their value lists give nothing back to it.
+// Objects and descriptions go before the memory they live in; what they hold gives nothing back to it.
 void Graph::Destroy() noexcept {
     for (Object* object : objects_) {
         object->~Object();
     }
     objects_.clear();
+    for (ClassInfo* info : infos_) {
+        info->~ClassInfo();
+    }
+    infos_.clear();
 }
 
 } // namespace platform::nrbf

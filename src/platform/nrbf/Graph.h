@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,7 +37,12 @@ public:
         return {at, text.size()};
     }
 
-    const ClassInfo& NewInfo(ClassInfo info) { return infos_.emplace_back(std::move(info)); }
+    const ClassInfo& NewInfo(ClassInfo info) {
+        ClassInfo* kept =
+            new (memory_->Allocate(sizeof(ClassInfo), alignof(ClassInfo))) ClassInfo(std::move(info));
+        infos_.push_back(kept);
+        return *kept;
+    }
     // Its values are null until set.
     ClassObject& NewClass(const ClassInfo& info) {
         const std::size_t count = info.members.size();
@@ -79,7 +83,7 @@ private:
     // First, so that it goes last.
     std::unique_ptr<GraphMemory> memory_;
     std::vector<Object*> objects_;
-    std::deque<ClassInfo> infos_;
+    std::vector<ClassInfo*> infos_;
     Object* root_ = nullptr;
 };
 

@@ -88,6 +88,8 @@ public:
         graph_.Reserve(objects);
         index_.Reserve(objects);
         edges_.reserve(2 * objects);
+        classes_.reserve(objects);
+        descriptions_.reserve(objects);
     }
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
@@ -693,6 +695,7 @@ private:
             }
         }
         std::vector<std::int32_t> path;
+        path.reserve(64); // deeper than any save
         for (std::uint32_t i = 0; i < entries_.size(); ++i) {
             if (entries_[i].state == kUnvisited) {
                 Visit(i, 1, path);
