@@ -466,22 +466,24 @@ private:
                  at);
         }
         ClassObject& target = graph_.NewClass(info);
-        std::uint32_t owner = kNone;
+        // Records reached from here belong to the innermost object with an id, for the reference check.
+        // A stream that fails leaves the parser, so no guard restores the owner.
+        const std::uint32_t outer = owner_;
         if (topLevel || id > 0) {
             if (!topLevel) {
                 AddEdge(id, at);
             }
-            owner = Register(id, target, at);
+            owner_ = Register(id, target, at);
             slot = Value::Ref(target);
         } else {
             slot = Value::Nest(target);
         }
-        OwnerScope scope(*this, owner);
         const auto& members = target.Info().members;
         const std::span<Value> values = target.Values();
         for (std::size_t i = 0; i < members.size(); ++i) {
             ReadMember(members[i].type, target, i, values[i]);
         }
+        owner_ = outer;
     }
 
     void ReadArray(RecordType type, std::size_t at, bool topLevel, Value& slot) {
@@ -510,10 +512,11 @@ private:
         if (!topLevel) {
             AddEdge(id, at);
         }
-        const std::uint32_t owner = Register(id, target, at);
+        const std::uint32_t outer = owner_;
+        owner_ = Register(id, target, at);
         slot = Value::Ref(target);
-        OwnerScope scope(*this, owner);
         ReadElements(target, static_cast<std::size_t>(length));
+        owner_ = outer;
     }
 
     // Elements of an object array take a byte at least, except in null runs, which ReadElements bounds.
@@ -663,23 +666,6 @@ private:
         }
         return static_cast<std::size_t>(count);
     }
-
-    // Records reached from here belong to `id` for the reference check.
-    class OwnerScope {
-    public:
-        OwnerScope(Parser& parser, std::uint32_t owner) : parser_(parser), previous_(parser.owner_) {
-            if (owner != kNone) {
-                parser_.owner_ = owner;
-            }
-        }
-        ~OwnerScope() { parser_.owner_ = previous_; }
-        OwnerScope(const OwnerScope&) = delete;
-        OwnerScope& operator=(const OwnerScope&) = delete;
-
-    private:
-        Parser& parser_;
-        std::uint32_t previous_;
-    };
 
     // Sets every member reference, then refuses cycles and overlong chains.
     void CheckReferences() {
