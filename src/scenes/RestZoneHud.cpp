@@ -9,6 +9,7 @@
 #include "scenes/RestZoneStationLabels.h"
 #include "scenes/RestZoneTunables.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/UiLayout.h"
 #include "texts/btnClickSound.h"
 
 using namespace RestZoneTunables;
@@ -42,16 +43,28 @@ void BuildStationLabels(RestZoneParts& parts) {
         }
         UiPlace place = UiPlace::In(0.0f, 0.0f, 176.0f, 50.0f);
         place.pivot = {0.5f, 0.0f};
-        engine::Button& pill = UiBuilder::PictureButton(
-            parts.scene, &parts.ui, std::string("Tag") + tag.station, place, StationColor);
+        // Upright the room is narrow: the tags grow to the smallest text a phone shows, and no more, so
+        // neighbours stay apart.
+        UiPlace tall = UiPlace::In(0.0f, 0.0f, 260.0f, 84.0f);
+        tall.pivot = place.pivot;
+        engine::Button& pill =
+            parts.layout->Add(UiBuilder::PictureButton(parts.scene, &parts.ui,
+                                                       std::string("Tag") + tag.station, place, StationColor),
+                              place, tall);
         pill.onClick.AddListener([station] { RestZoneStationLabels::TapStation(*station); });
         pill.gameObject().AddComponent<btnClickSound>();
-        UiBuilder::Panel(parts.scene, &pill.gameObject(), "icon", UiPlace::In(6.0f, 5.0f, 40.0f, 40.0f),
-                         glm::vec4(1.0f), tag.picture)
+        const UiPlace icon = UiPlace::In(6.0f, 5.0f, 40.0f, 40.0f);
+        parts.layout
+            ->Add(
+                UiBuilder::Panel(parts.scene, &pill.gameObject(), "icon", icon, glm::vec4(1.0f), tag.picture),
+                icon, UiPlace::In(6.0f, 12.0f, 60.0f, 60.0f))
             .raycastTarget = false;
         // One line: a name broken in two reads worse than one a little past its tag on a narrow screen.
-        UiBuilder::Captioned(parts.scene, &pill.gameObject(), "label",
-                             UiPlace::In(46.0f, 0.0f, 124.0f, 50.0f), tag.caption, ButtonFont)
+        const UiPlace label = UiPlace::In(46.0f, 0.0f, 124.0f, 50.0f);
+        parts.layout
+            ->Add(UiBuilder::Captioned(parts.scene, &pill.gameObject(), "label", label, tag.caption,
+                                       ButtonFont),
+                  label, UiPlace::In(68.0f, 0.0f, 186.0f, 84.0f), 44.0f)
             .wrap = false;
         labels.tags.push_back({station, &pill.gameObject()});
     }
@@ -64,25 +77,33 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     engine::Scene& scene = parts.scene;
     baseUIManager& hub = parts.hub;
 
-    engine::Button& back =
-        UiBuilder::CaptionButton(scene, &parts.ui, "BtnBack", UiPlace::In(SafeX, SafeY, 180.0f, 52.0f),
-                                 ButtonColor, HubCaption::Back, ButtonFont);
+    // Upright the corner buttons grow to a thumb's size and the smallest text a phone shows.
+    constexpr float TallFont = 44.0f;
+    UiLayout& layout = *parts.layout;
+    const UiPlace backPlace = UiPlace::In(SafeX, SafeY, 180.0f, 52.0f);
+    engine::Button& back = layout.Add(UiBuilder::CaptionButton(scene, &parts.ui, "BtnBack", backPlace,
+                                                               ButtonColor, HubCaption::Back, ButtonFont),
+                                      backPlace, UiPlace::In(SafeX, SafeY, 360.0f, 100.0f), TallFont);
     back.onClick.AddListener([&hub] { hub.BtnBack(); });
     back.action = engine::ControlAction::Back;
     back.gameObject().AddComponent<btnClickSound>();
     hub.btnBack = &back.gameObject();
 
     // Bound to the settings menu once it exists.
-    engine::Button& settings = UiBuilder::CaptionButton(scene, &parts.ui, "BtnSettings",
-                                                        UiPlace::TopRight(SafeX, SafeY, 170.0f, 52.0f),
-                                                        ButtonColor, HubCaption::Settings, ButtonFont);
+    const UiPlace settingsPlace = UiPlace::TopRight(SafeX, SafeY, 170.0f, 52.0f);
+    engine::Button& settings =
+        layout.Add(UiBuilder::CaptionButton(scene, &parts.ui, "BtnSettings", settingsPlace, ButtonColor,
+                                            HubCaption::Settings, ButtonFont),
+                   settingsPlace, UiPlace::TopRight(SafeX, SafeY, 340.0f, 100.0f), TallFont);
     settings.action = engine::ControlAction::Settings;
     settings.gameObject().AddComponent<btnClickSound>();
     hub.btnSettings = &settings.gameObject();
 
-    engine::Button& shop = UiBuilder::TranslatedButton(
-        scene, &parts.ui, "BtnShop", UiPlace::TopRight(SafeX + 190.0f, SafeY, 170.0f, 52.0f), AccentColor,
-        Dictionary::ShopTitle, ButtonFont);
+    const UiPlace shopPlace = UiPlace::TopRight(SafeX + 190.0f, SafeY, 170.0f, 52.0f);
+    engine::Button& shop =
+        layout.Add(UiBuilder::TranslatedButton(scene, &parts.ui, "BtnShop", shopPlace, AccentColor,
+                                               Dictionary::ShopTitle, ButtonFont),
+                   shopPlace, UiPlace::TopRight(SafeX + 370.0f, SafeY, 340.0f, 100.0f), TallFont);
     shopManagerUI& shopUi = parts.shop;
     shop.onClick.AddListener([&shopUi] { shopUi.SwapShopState(); });
     shop.gameObject().AddComponent<btnClickSound>().sound = GameSounds::ShopOpen;
@@ -92,13 +113,14 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     parts.shop.shopOpen = engine::PictureId::ShopOpen;
     parts.shop.btnShop->picture = parts.shop.shopClose;
 
-    engine::Image& marker = UiBuilder::Panel(scene, &parts.ui, "TalentsAvailables",
-                                             UiPlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f), MarkerColor,
-                                             engine::PictureId::Talent);
+    const UiPlace markerPlace = UiPlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f);
+    engine::Image& marker = layout.Add(UiBuilder::Panel(scene, &parts.ui, "TalentsAvailables", markerPlace,
+                                                        MarkerColor, engine::PictureId::Talent),
+                                       markerPlace, UiPlace::BottomLeft(SafeX, SafeY, 560.0f, 100.0f));
     marker.raycastTarget = false;
-    engine::Label& note =
-        UiBuilder::Captioned(scene, &marker.gameObject(), "label", UiPlace::In(0.0f, 0.0f, 280.0f, 52.0f),
-                             HubCaption::TalentsToSpend, ButtonFont);
+    engine::Label& note = UiBuilder::Captioned(scene, &marker.gameObject(), "label", UiPlace::Fill(),
+                                               HubCaption::TalentsToSpend, ButtonFont);
+    layout.Add(note, UiPlace::Fill(), UiPlace::Fill(), TallFont);
     note.color = {0.1f, 0.05f, 0.0f, 1.0f};
     hub.talentsAvailables = &marker.gameObject();
 
