@@ -1,5 +1,6 @@
-// The browser build played as on a phone: taps on the hub, a run started by taps, two sticks and a cast
-// button held by three fingers at once, a reload that keeps the progress, and a clean console.
+// The browser build played as on a phone: taps on the hub, a slider dragged, a run started by taps, two
+// sticks and a cast button held by three fingers at once, a reload that keeps the progress, and a clean
+// console.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -82,6 +83,16 @@ test('a setting chosen by taps is saved to the browser storage', async () => {
   assert.equal((await game.state()).vibration, true);
   await game.tap('Vibration', { switch: true });
   await game.waitFor(async () => (await game.state()).vibration === false, 'vibration to be off', 5);
+  // The music slider's handle follows a finger dragged along its track.
+  const track = await game.waitVisible('MusicSlider');
+  const finger = { id: 21, x: track.x - track.w * 0.3, y: track.y };
+  await game.fingers('touchStart', [finger]);
+  for (let step = 1; step <= 6; ++step) {
+    await game.fingers('touchMove', [{ ...finger, x: finger.x + track.w * 0.1 * step }]);
+    await sleep(20);
+  }
+  await game.fingers('touchEnd', []);
+  await game.waitFor(async () => Math.abs((await game.state()).music - 0.9) < 0.06, 'the music to follow the finger', 5);
   await game.waitFor(async () => (await game.persisted()) > stored, 'the save to reach IndexedDB', 10);
   await game.tap('BtnCloseSettings');
 });
@@ -150,6 +161,7 @@ test('a reload keeps the progress', async () => {
   assert.equal(after.scene, 'RestZone');
   assert.equal(after.language, 1, 'English is still chosen');
   assert.equal(after.vibration, false, 'vibration is still off');
+  assert.ok(Math.abs(after.music - 0.9) < 0.06, 'the music volume the finger set is kept');
   assert.ok(after.exp >= 0 && after.level >= before.level, 'experience kept');
   assert.equal((await game.where('ControlsHint')).visible, false, 'no first-start hint on a known player');
   await assertInterfaceAt(['BtnShop', 'BtnSettings']);

@@ -12,6 +12,7 @@
 #include "engine/Screen.h"
 #include "frontend/web/PageProbe.h"
 #include "model/GameManager.h"
+#include "platform/Settings.h"
 #include "scenes/LoopBot.h"
 
 #include <sstream>
@@ -75,7 +76,8 @@ std::string State(const engine::Scene& scene) {
             << ",\"mana\":" << player->CurrentMana << ",\"exp\":" << player->CurrentExp
             << ",\"level\":" << player->Level;
     }
-    out << ",\"vibration\":" << (engine::Haptics::Enabled() ? "true" : "false") << '}';
+    out << ",\"vibration\":" << (engine::Haptics::Enabled() ? "true" : "false");
+    out << ",\"music\":" << platform::Settings::Current().musicVolume << '}';
     return out.str();
 }
 
