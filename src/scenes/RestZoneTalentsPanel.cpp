@@ -182,7 +182,7 @@ void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
     const float tallTop = Tall.top + 5.0f * Tall.tierPitch + 10.0f;
     engine::Image& box = parts.layout->Add(
         UiBuilder::Panel(scene, &panel, "Description", UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), BoxColor),
-        UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), UiPlace::In(16.0f, tallTop, 1200.0f, 530.0f));
+        UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), UiPlace::In(16.0f, tallTop, 1200.0f, 560.0f));
     hub.description = &box.gameObject();
     engine::GameObject& inside = box.gameObject();
     hub.talentTitle = &parts.layout->Add(
@@ -191,17 +191,17 @@ void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
     hub.talentDescription = &parts.layout->Add(
         UiBuilder::Text(scene, &inside, "TalentDescription", UiPlace::In(12.0f, 64.0f, 340.0f, 200.0f), "",
                         BodyFont, engine::TextAlignment::UpperLeft),
-        UiPlace::In(12.0f, 64.0f, 340.0f, 200.0f), UiPlace::In(16.0f, 76.0f, 1168.0f, 200.0f), 40.0f);
+        UiPlace::In(12.0f, 64.0f, 340.0f, 200.0f), UiPlace::In(16.0f, 72.0f, 1168.0f, 170.0f), 40.0f);
     engine::Label& unlock = parts.layout->Add(
         UiBuilder::Text(scene, &inside, "TalentUnlock", UiPlace::In(12.0f, 272.0f, 340.0f, 150.0f), "", 18.0f,
                         engine::TextAlignment::UpperLeft),
-        UiPlace::In(12.0f, 272.0f, 340.0f, 150.0f), UiPlace::In(16.0f, 280.0f, 1168.0f, 140.0f), 38.0f);
+        UiPlace::In(12.0f, 272.0f, 340.0f, 150.0f), UiPlace::In(16.0f, 250.0f, 1168.0f, 200.0f), 38.0f);
     unlock.color = {1.0f, 0.55f, 0.45f, 1.0f};
     hub.talentUnlock = &unlock;
     engine::Button& up = parts.layout->Add(
         UiBuilder::CaptionButton(scene, &inside, "BtnTalentUp", UiPlace::In(72.0f, 440.0f, 220.0f, 56.0f),
                                  AccentColor, HubCaption::Upgrade, ButtonFont),
-        UiPlace::In(72.0f, 440.0f, 220.0f, 56.0f), UiPlace::In(404.0f, 432.0f, 400.0f, 80.0f));
+        UiPlace::In(72.0f, 440.0f, 220.0f, 56.0f), UiPlace::In(404.0f, 462.0f, 400.0f, 80.0f));
     parts.layout->Add(*up.gameObject().Find("label"), UiPlace::Fill(), UiPlace::Fill(), 44.0f);
     up.onClick.AddListener([&hub] { hub.UpgradeTalent(); });
     up.gameObject().AddComponent<btnClickSound>().sound = GameSounds::TalentUp;
@@ -215,7 +215,7 @@ void BuildRestZoneTalentsPanel(RestZoneParts& parts) {
     const UiPlace wide = UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f);
     engine::Image& panel =
         parts.layout->Add(UiBuilder::Panel(scene, &parts.ui, "TalentsPanel", wide, PanelColor), wide,
-                          UiPlace::Centered(1232.0f, 1680.0f));
+                          UiPlace::Centered(1232.0f, 1760.0f));
     engine::GameObject& inside = panel.gameObject();
     parts.hub.talentsPanel = &inside;
     parts.layout->Add(UiBuilder::Captioned(scene, &inside, "Title", UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f),

@@ -260,6 +260,10 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     EXPECT_TRUE(Visible("Talent9/lock"));
     EXPECT_FALSE(Visible("Talent2/lock"));
     EXPECT_GT(image.Share(WindowRect("Talent9/lock"), Gold), 0.05f) << "the lock is drawn";
+    // A locked talent of the top tier says what opens it, the longest texts the box holds.
+    Click("Talent16");
+    Shot("talents-locked");
+    ExpectTextsLegible("talents, locked", "TalentsPanel");
     Click("BtnBack");
     Frames(60);
 
