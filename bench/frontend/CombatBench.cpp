@@ -80,8 +80,16 @@ void EnterFullCrypt(frontend::GameLoop& loop) {
     Frames(loop, 120);
 }
 
-// The hero holds out and keeps casting, so every frame has a fight in it.
+// The hero holds out and keeps casting, and a fallen monster is replaced at once, so every frame has a
+// fight of 15 in it.
 void KeepFighting() {
+    if (GameManager::MonstersInScene < 15) {
+        const auto spawners = engine::SceneManager::Current()->FindObjectsOfType<spawnerManager>();
+        if (!spawners.empty()) {
+            spawners[static_cast<std::size_t>(GameManager::MonstersInScene) % spawners.size()]
+                ->SpawnMonster();
+        }
+    }
     auto& player = *GameManager::Player;
     player.CurrentHealth = player.MaxHealth();
     player.CurrentMana = player.MaxMana();
