@@ -17,6 +17,8 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = true;
     bool raycastTarget = false;
+    // A dark rim around the glyphs, for text floating over the scene.
+    bool outline = false;
 };
 
 } // namespace engine

@@ -25,9 +25,10 @@ public:
     // False with the reason when the font cannot be opened.
     bool Open(std::string& error);
     // The rendered text (lines broken at `wrapWidth` pixels when positive), or null for an empty or
-    // unrenderable one. `beforeWipe` as in TextureAtlas::Add.
+    // unrenderable one. `beforeWipe` as in TextureAtlas::Add. An outlined text has a dark rim baked in, so
+    // it still takes a single quad to draw.
     const AtlasRegion* Get(const std::string& text, int pixelSize, int wrapWidth, Align align,
-                           const std::function<void()>& beforeWipe);
+                           const std::function<void()>& beforeWipe, bool outline = false);
     // How many times a text was rendered: a frame that shows the same texts renders none.
     std::size_t RenderCount() const { return renders_; }
 

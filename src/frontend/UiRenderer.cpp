@@ -237,16 +237,16 @@ void UiRenderer::DrawLabel(const engine::GameObject& object, const engine::Rect&
         return;
     }
     Text(label->text, rect, TextPixels(label->fontSize), Dimmed(label->color, dim), label->alignment,
-         label->wrap);
+         label->wrap, label->outline);
 }
 
 void UiRenderer::Text(const std::string& text, const engine::Rect& windowRect, float pixelSize,
-                      const glm::vec4& color, engine::TextAlignment alignment, bool wrap) {
+                      const glm::vec4& color, engine::TextAlignment alignment, bool wrap, bool outline) {
     const auto align = Horizontal(alignment);
     const int wrapWidth = wrap ? static_cast<int>(std::floor(windowRect.width)) : 0;
     const auto flush = [this] { batch_.Flush(); };
     const AtlasRegion* found =
-        texts_.Get(text, static_cast<int>(std::lround(pixelSize)), wrapWidth, align, flush);
+        texts_.Get(text, static_cast<int>(std::lround(pixelSize)), wrapWidth, align, flush, outline);
     if (found == nullptr) {
         return;
     }
@@ -265,9 +265,9 @@ void UiRenderer::Text(const std::string& text, const engine::Rect& windowRect, f
         at.y += windowRect.height - size.y;
     }
     at = glm::round(at);
-    // A soft drop shadow keeps light text readable over a bright scene.
+    // A soft drop shadow keeps light text readable over a bright scene; an outlined one has its rim.
     const float drop = std::max(1.0f, std::round(pixelSize / 14.0f));
-    if (glm::dot(glm::vec3(color), glm::vec3(0.3f, 0.59f, 0.11f)) > 0.45f) {
+    if (!outline && glm::dot(glm::vec3(color), glm::vec3(0.3f, 0.59f, 0.11f)) > 0.45f) {
         batch_.Image(at + glm::vec2(drop), size, region, {0.0f, 0.0f, 0.0f, color.a * 0.55f});
     }
     batch_.Image(at, size, region, color);

@@ -39,7 +39,8 @@ public:
     void Draw(const engine::Scene& scene, const PressedTest& pressed);
     // A text in a window rect, for the front end's own notes (hints, pause).
     void Text(const std::string& text, const engine::Rect& windowRect, float pixelSize,
-              const glm::vec4& color, engine::TextAlignment alignment, bool wrap = true);
+              const glm::vec4& color, engine::TextAlignment alignment, bool wrap = true,
+              bool outline = false);
     // A plain rounded panel in window pixels.
     void Panel(const engine::Rect& windowRect, const glm::vec4& color, float radius);
 

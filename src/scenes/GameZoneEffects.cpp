@@ -65,6 +65,8 @@ GameZoneDamageNumbers& BuildDamageNumbers(engine::Scene& scene, engine::GameObje
     for (std::size_t i = 0; i < GameZoneDamageNumbers::Count; ++i) {
         engine::Label& label = UiBuilder::Text(scene, &holder, "DamageNumber" + std::to_string(i),
                                                UiPlace::Canvas(0.0f, 0.0f, 240.0f, 48.0f), "", 30.0f);
+        // Numbers float over every kind of floor and over the monsters themselves.
+        label.outline = true;
         label.gameObject().SetActive(false);
         numbers.labels[i] = &label;
     }

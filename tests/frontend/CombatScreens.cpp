@@ -164,6 +164,8 @@ TEST_F(CombatScreens, AHitLeavesItsDamageFloatingOverTheMonster) {
     const glm::vec2 over = OnScreen(monster.transform().Position() + glm::vec3{0.0f, 1.6f, 0.0f});
     const engine::Rect around{over.x - 60.0f, over.y - 70.0f, 120.0f, 90.0f};
     EXPECT_GT(image.Share(around, [](const glm::vec3& c) { return c.r + c.g + c.b > 2.4f; }), 0.01f);
+    // And its dark rim, which keeps it readable on any floor (a drop shadow alone gives a fifth of this).
+    EXPECT_GT(image.Share(around, [](const glm::vec3& c) { return c.r + c.g + c.b < 0.2f; }), 0.009f);
 }
 
 } // namespace
