@@ -14,6 +14,9 @@ public:
     PictureId picture = PictureId::None;
     glm::vec4 color{1.0f};
     bool raycastTarget = true;
+    // False for pieces that tile into one surface, such as the screen edge's tint: square corners leave no
+    // seams between them.
+    bool roundCorners = true;
 };
 
 } // namespace engine

@@ -117,7 +117,8 @@ void UiRenderer::DrawImage(const engine::GameObject& object, const engine::Rect&
     // Whole-screen panels (fades, backdrops) keep square corners so nothing shows through at the edges.
     const glm::vec2 screen = engine::Screen::Size();
     const bool wholeScreen = rect.width >= screen.x - 1.0f && rect.height >= screen.y - 1.0f;
-    const float radius = wholeScreen ? 0.0f : (button != nullptr ? 10.0f : 6.0f) * scale_;
+    const bool square = wholeScreen || (image != nullptr && !image->roundCorners);
+    const float radius = square ? 0.0f : (button != nullptr ? 10.0f : 6.0f) * scale_;
     if (image == nullptr || !image->enabled) {
         // A button the scene left without a picture still has to look like one.
         const glm::vec4 face = Dimmed(glm::vec4(glm::vec3(ButtonFace) * lift, ButtonFace.a), dim);

@@ -18,43 +18,67 @@
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <vector>
 
 using namespace GameZoneTunables;
 
 namespace {
 
-// The four sides of the screen: anchors and pivot of a band along each, and whether it runs across.
-struct Side {
-    glm::vec2 anchorMin;
-    glm::vec2 anchorMax;
-    glm::vec2 pivot;
-    bool across;
-};
-constexpr std::array<Side, 4> Sides{{
-    {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, true},
-    {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, true},
-    {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, false},
-    {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, false},
-}};
 constexpr std::array<float, 3> EdgeBands{30.0f, 70.0f, 120.0f};
 
+// A stretch of one axis of the screen: between two anchors plus offsets (canvas units), and the first band
+// that covers it (EdgeBands.size() in the middle, which no band reaches).
+struct EdgeSpan {
+    float anchorMin;
+    float anchorMax;
+    float from;
+    float to;
+    int band;
+};
+
+// Each band's own depth along the near edge, then the middle, then along the far edge.
+std::vector<EdgeSpan> EdgeSpans() {
+    std::vector<EdgeSpan> spans;
+    const int bands = static_cast<int>(EdgeBands.size());
+    for (int band = 0; band < bands; ++band) {
+        const float outer = band > 0 ? EdgeBands[static_cast<std::size_t>(band) - 1] : 0.0f;
+        spans.push_back({0.0f, 0.0f, outer, EdgeBands[static_cast<std::size_t>(band)], band});
+    }
+    spans.push_back({0.0f, 1.0f, EdgeBands.back(), -EdgeBands.back(), bands});
+    for (int band = bands - 1; band >= 0; --band) {
+        const float outer = band > 0 ? EdgeBands[static_cast<std::size_t>(band) - 1] : 0.0f;
+        spans.push_back({1.0f, 1.0f, -EdgeBands[static_cast<std::size_t>(band)], -outer, band});
+    }
+    return spans;
+}
+
+// The red edge as a grid of pieces that do not overlap: overlapping bands cost the software renderer
+// every pixel twice or three times.
 void BuildHurtEdge(engine::Scene& scene, engine::GameObject& ui, GameZoneHurt& hurt) {
     engine::GameObject& holder = UiBuilder::Node(scene, &ui, "HurtEdge", UiPlace::Fill());
-    for (std::size_t band = 0; band < EdgeBands.size(); ++band) {
-        for (std::size_t side = 0; side < Sides.size(); ++side) {
+    const std::vector<EdgeSpan> spans = EdgeSpans();
+    const int none = static_cast<int>(EdgeBands.size());
+    hurt.edgeBands = none;
+    for (std::size_t x = 0; x < spans.size(); ++x) {
+        for (std::size_t y = 0; y < spans.size(); ++y) {
+            const EdgeSpan& across = spans[x];
+            const EdgeSpan& down = spans[y];
+            if (across.band == none && down.band == none) {
+                continue;
+            }
             engine::Image& panel =
-                UiBuilder::Panel(scene, &holder, "HurtEdge" + std::to_string(band) + std::to_string(side),
+                UiBuilder::Panel(scene, &holder, "HurtEdge" + std::to_string(x) + std::to_string(y),
                                  UiPlace::Fill(), HurtEdgeColor);
             panel.raycastTarget = false;
+            panel.roundCorners = false;
             auto* rect = panel.gameObject().GetComponent<engine::RectTransform>();
-            const Side& s = Sides[side];
-            rect->anchorMin = s.anchorMin;
-            rect->anchorMax = s.anchorMax;
-            rect->pivot = s.pivot;
-            rect->anchoredPosition = {0.0f, 0.0f};
-            rect->sizeDelta = s.across ? glm::vec2{0.0f, EdgeBands[band]} : glm::vec2{EdgeBands[band], 0.0f};
+            rect->anchorMin = {across.anchorMin, down.anchorMin};
+            rect->anchorMax = {across.anchorMax, down.anchorMax};
+            rect->pivot = {0.0f, 0.0f};
+            rect->anchoredPosition = {across.from, down.from};
+            rect->sizeDelta = {across.to - across.from, down.to - down.from};
             panel.gameObject().SetActive(false);
-            hurt.edge.push_back(&panel);
+            hurt.edge.push_back({&panel, across.band, down.band});
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using Assets::Scriptts::Models::GameManager;
 
@@ -52,11 +53,17 @@ void GameZoneHurt::LateUpdate() {
         low = (0.45f + 0.25f * std::sin(time_ * 5.0f)) * (0.5f + 0.5f * depth);
     }
     redness_ = std::clamp(std::max(low, flare_ / std::max(flareSeconds, 0.01f) * 0.8f), 0.0f, 1.0f);
-    const std::size_t bands = std::max<std::size_t>(edge.size() / 4, 1);
-    for (std::size_t i = 0; i < edge.size(); ++i) {
-        // Outer bands stronger, so the red fades towards the middle of the screen.
-        const float band = 1.0f - static_cast<float>(i / 4) / static_cast<float>(bands);
-        edge[i]->color.a = redness_ * 0.32f * band;
-        edge[i]->gameObject().SetActive(redness_ > 0.01f);
+    // What each band lets through, and what all the bands from k on let through together.
+    const int bands = std::max(edgeBands, 1);
+    std::vector<float> through(static_cast<std::size_t>(bands) + 1, 1.0f);
+    for (int band = bands - 1; band >= 0; --band) {
+        const float strength = 1.0f - static_cast<float>(band) / static_cast<float>(bands);
+        through[static_cast<std::size_t>(band)] =
+            through[static_cast<std::size_t>(band) + 1] * (1.0f - redness_ * 0.32f * strength);
+    }
+    const auto at = [&](int from) { return through[static_cast<std::size_t>(std::clamp(from, 0, bands))]; };
+    for (const EdgePiece& piece : edge) {
+        piece.image->color.a = 1.0f - at(piece.fromX) * at(piece.fromY);
+        piece.image->gameObject().SetActive(redness_ > 0.01f);
     }
 }

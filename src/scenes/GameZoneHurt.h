@@ -14,8 +14,17 @@ class GameZoneCameraShake;
 // blow shakes the camera, and a blow buzzes the phone.
 class GameZoneHurt : public engine::Component {
 public:
-    // Bands along the screen's edges, four sides to a band, outermost band first.
-    std::vector<engine::Image*> edge;
+    // The red edge is nested bands of `edgeBands` depths along all four sides, the outer ones stronger. It is
+    // drawn as pieces that do not overlap, each tinted as the bands over it would stack: a piece is covered
+    // by the bands from `fromX` on along the sides, and from `fromY` on along the top and bottom
+    // (`edgeBands` for none).
+    struct EdgePiece {
+        engine::Image* image = nullptr;
+        int fromX = 0;
+        int fromY = 0;
+    };
+    std::vector<EdgePiece> edge;
+    int edgeBands = 3;
     GameZoneCameraShake* shake = nullptr;
     // Below this share of health the edge stays red and pulses.
     float lowShare = 0.3f;
