@@ -22,6 +22,7 @@
 #include "run/playerAttack.h"
 #include "scenes/GameZone.h"
 #include "scenes/GameZoneDamageNumbers.h"
+#include "scenes/GameZoneHurt.h"
 #include "scenes/GameZoneOccluder.h"
 #include "scenes/GameZoneSeeThrough.h"
 #include "scenes/HubCaptions.h"
@@ -30,6 +31,7 @@
 #include "scenes/RunBanner.h"
 #include "scenes/SceneRegistry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -135,6 +137,34 @@ TEST_F(CombatScreens, TheHerosPartsAreDrawnInTheirOwnColours) {
         EXPECT_GT(glm::dot(Tint(seen), Tint(glm::vec3(renderer.color))), 0.8f)
             << part.joint << " shows " << seen.r << "," << seen.g << "," << seen.b;
     }
+}
+
+TEST_F(CombatScreens, LowHealthReddensTheScreenEdgeMostAtTheRimAndInTheCorners) {
+    const FrameImage calm = Shot("edge-calm");
+    GameManager::Player->CurrentHealth = std::max(1, GameManager::Player->MaxHealth() / 10);
+    // Past the blow's flare and shake; the low-health glow stays.
+    Frames(90);
+    auto* hurt = Scene().FindObjectOfType<GameZoneHurt>();
+    ASSERT_NE(hurt, nullptr);
+    ASSERT_GT(hurt->Redness(), 0.2f);
+    const FrameImage red = Shot("edge-hurt");
+    const float scale = engine::Canvas::Scale();
+    // How much redder a spot turned.
+    const auto redder = [&](float x, float y) {
+        const engine::Rect spot{x * scale - 1.0f, y * scale - 1.0f, 3.0f, 3.0f};
+        const glm::vec3 change = red.Mean(spot) - calm.Mean(spot);
+        return change.r - (change.g + change.b) * 0.5f;
+    };
+    const float side = engine::Screen::Size().y * 0.5f / scale;
+    const float rim = redder(15.0f, side);
+    const float middle = redder(50.0f, side);
+    const float inner = redder(95.0f, side);
+    EXPECT_GT(rim, middle);
+    EXPECT_GT(middle, inner);
+    EXPECT_GT(inner, 0.01f);
+    EXPECT_NEAR(redder(200.0f, side), 0.0f, 0.01f);
+    // Where the side and the top meet, both tints stack.
+    EXPECT_GT(redder(15.0f, 15.0f), rim);
 }
 
 TEST_F(CombatScreens, AHitLeavesItsDamageFloatingOverTheMonster) {
