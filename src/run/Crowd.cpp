@@ -1,13 +1,15 @@
 #include "run/Crowd.h"
 
+#include "engine/CapsuleCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "engine/Physics.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Scene.h"
 #include "run/MonsterManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -44,15 +46,34 @@ std::uint64_t Crowd::Key(std::int32_t x, std::int32_t z) {
     return column << 32 | row;
 }
 
+void Crowd::Heights(const engine::Collider& body, float& below, float& above) {
+    const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&body);
+    if (capsule != nullptr && capsule->direction == 1) {
+        // Upright: its length is what it covers, whichever way it faces.
+        const float scale = std::fabs(body.transform().LossyScale().y);
+        const float middle = capsule->center.y * scale;
+        const float half = 0.5f * capsule->height * scale;
+        below = half - middle;
+        above = middle + half;
+        return;
+    }
+    const engine::ColliderShape& shape = body.WorldShape();
+    const float at = body.transform().Position().y;
+    below = at - shape.boundsMin.y;
+    above = shape.boundsMax.y - at;
+}
+
 void Crowd::FindMembers(const engine::Scene& scene) {
     membersSerial_ = scene.Serial();
     made_ = scene.ComponentsMade();
     colliders_ = scene.Colliders().size();
     monsters_.clear();
-    // Every monster's collider, in the scene's order; whether it takes part is asked at each look.
+    // Every monster's collider, in the scene's order; whether it takes part is asked at each filing.
     for (engine::Collider* collider : scene.Colliders()) {
         if (const auto* monster = collider->gameObject().GetComponent<MonsterManager>()) {
-            monsters_.push_back({collider, monster});
+            Member member{collider, monster, 0.0f, 0.0f};
+            Heights(*collider, member.below, member.above);
+            monsters_.push_back(member);
         }
     }
 }
@@ -66,28 +87,77 @@ void Crowd::File(const engine::Scene& scene) {
     serial_ = scene.Serial();
     frame_ = scene.FrameCount();
     widest_ = 0.0f;
-    members_.clear();
     filed_.clear();
     strays_.clear();
-    for (const auto& [collider, monster] : monsters_) {
-        widest_ = std::max(widest_, monster->bodyRadius);
-        const auto index = static_cast<std::uint32_t>(members_.size());
-        members_.push_back(collider);
-        const glm::vec3 at = collider->gameObject().transform().Position();
+    // Made once: every member's tag is compared at each filing.
+    static const std::string monsterTag = "Monster";
+    for (std::uint32_t index = 0; index < monsters_.size(); ++index) {
+        const Member& member = monsters_[index];
+        const engine::Collider& collider = *member.collider;
+        if (collider.isTrigger || !engine::PhysicsWorld::Participates(collider) ||
+            !collider.gameObject().CompareTag(monsterTag)) {
+            continue;
+        }
+        const float radius = member.monster->bodyRadius;
+        widest_ = std::max(widest_, radius);
+        const glm::vec3 at = collider.gameObject().transform().Position();
+        Filed body{0,
+                   index,
+                   at.x,
+                   at.z,
+                   radius,
+                   at.y - member.below,
+                   at.y + member.above,
+                   collider.gameObject().Id(),
+                   member.monster};
         std::int32_t x = 0;
         std::int32_t z = 0;
         if (CellOf(at.x, x) && CellOf(at.z, z)) {
-            filed_.push_back({Key(x, z), index, at.x, at.z, monster->bodyRadius});
+            body.cell = Key(x, z);
+            filed_.push_back(body);
         } else {
-            strays_.push_back(index);
+            strays_.push_back(body);
         }
     }
     std::sort(filed_.begin(), filed_.end());
 }
 
-void Crowd::Gather(const glm::vec3& at, float within) {
-    const float span = within + widest_ + Slack;
-    candidates_.clear();
+void Crowd::Consider(const Filed& other, const Walker& walker, std::size_t most) {
+    if (other.id == walker.id) {
+        return;
+    }
+    const float dx = walker.at.x - other.x;
+    const float dz = walker.at.z - other.z;
+    const float wanted = walker.radius + other.body + walker.spacing;
+    const float squared = dx * dx + dz * dz;
+    if (!(squared < wanted * wanted) || walker.at.y - walker.below > other.high ||
+        other.low > walker.at.y + walker.above || !other.monster->IsAlive()) {
+        return;
+    }
+    const Neighbour found{dx, dz, std::sqrt(squared), wanted, other.id};
+    const auto nearer = [](const Neighbour& a, const Neighbour& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
+    };
+    if (found_.size() == most) {
+        if (!nearer(found, found_.back())) {
+            return;
+        }
+        found_.pop_back();
+    }
+    found_.insert(std::upper_bound(found_.begin(), found_.end(), found, nearer), found);
+}
+
+const std::vector<Crowd::Neighbour>& Crowd::Nearest(const engine::Scene& scene, const Walker& walker,
+                                                    std::size_t most) {
+    if (!Current(scene)) {
+        File(scene);
+    }
+    found_.clear();
+    if (most == 0) {
+        return found_;
+    }
+    const float span = walker.radius + walker.spacing + widest_ + Slack;
+    const glm::vec3& at = walker.at;
     std::int32_t x0 = 0;
     std::int32_t x1 = 0;
     std::int32_t z0 = 0;
@@ -96,43 +166,23 @@ void Crowd::Gather(const glm::vec3& at, float within) {
                          CellOf(at.z + span, z1);
     if (!bounded ||
         (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(z1) - z0 + 1) > MostCells) {
-        for (std::uint32_t i = 0; i < members_.size(); ++i) {
-            candidates_.push_back(i);
+        for (const Filed& other : filed_) {
+            Consider(other, walker, most);
         }
-        return;
-    }
-    // Cells of one column follow each other in the filing, so each column is one run.
-    for (std::int32_t x = x0; x <= x1; ++x) {
-        const std::uint64_t last = Key(x, z1);
-        const Filed first{Key(x, z0), 0, 0.0f, 0.0f, 0.0f};
-        for (auto it = std::lower_bound(filed_.begin(), filed_.end(), first);
-             it != filed_.end() && it->cell <= last; ++it) {
-            const float dx = at.x - it->x;
-            const float dz = at.z - it->z;
-            const float most = within + it->body + Slack;
-            if (dx * dx + dz * dz < most * most) {
-                candidates_.push_back(it->member);
+    } else {
+        // Cells of one column follow each other in the filing, so each column is one run.
+        for (std::int32_t x = x0; x <= x1; ++x) {
+            const std::uint64_t last = Key(x, z1);
+            Filed first{};
+            first.cell = Key(x, z0);
+            for (auto it = std::lower_bound(filed_.begin(), filed_.end(), first);
+                 it != filed_.end() && it->cell <= last; ++it) {
+                Consider(*it, walker, most);
             }
         }
     }
-    candidates_.insert(candidates_.end(), strays_.begin(), strays_.end());
-    // Back into the scene's order, which the walker's sums follow.
-    std::sort(candidates_.begin(), candidates_.end());
-}
-
-const std::vector<engine::Collider*>& Crowd::Around(const engine::Scene& scene, const glm::vec3& at,
-                                                    float within) {
-    if (!Current(scene)) {
-        File(scene);
-    }
-    Gather(at, within);
-    found_.clear();
-    for (const std::uint32_t index : candidates_) {
-        found_.push_back(members_[index]);
+    for (const Filed& other : strays_) {
+        Consider(other, walker, most);
     }
     return found_;
-}
-
-bool Crowd::Meets(const engine::Collider& body, const glm::vec3& at, float radius) {
-    return !body.isTrigger && engine::Physics::Overlaps(body, at, radius);
 }

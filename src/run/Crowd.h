@@ -12,18 +12,36 @@ class Scene;
 } // namespace engine
 class MonsterManager;
 
-// The monsters' colliders of one scene filed by where their monsters stand on the ground, so that a walker
-// looking for close neighbours meets only those near it however large the crowd is. Filed at a frame's
-// first look and kept for the rest of that frame: monsters move in the physics phase, after the walks.
+// The monsters' bodies of one scene filed by where they stand on the ground, so that a walker looking for
+// close neighbours meets only those near it however large the crowd is. Filed at a frame's first look and
+// kept for the rest of that frame: monsters move in the physics phase, after the walks.
 class Crowd {
 public:
-    // The monsters' colliders that stand less than `within` plus their own body's radius away on the ground,
-    // in the scene's order: a superset of what a sphere overlap of that reach finds, so a caller tests the
-    // volume (see Meets) only for the ones it would use. Valid until the next call.
-    const std::vector<engine::Collider*>& Around(const engine::Scene& scene, const glm::vec3& at,
-                                                 float within);
-    // The sphere overlap's own test for one of them: it takes part, is not a trigger and meets the sphere.
-    static bool Meets(const engine::Collider& body, const glm::vec3& at, float radius);
+    // A walker's own body: where it stands, its ground radius and the gap it keeps, and how far its body
+    // reaches below and above where it stands.
+    struct Walker {
+        glm::vec3 at{0.0f};
+        float radius = 0.0f;
+        float spacing = 0.0f;
+        float below = 0.0f;
+        float above = 0.0f;
+        std::uint64_t id = 0;
+    };
+    // A live neighbour closer on the ground than the two radii plus the walker's gap.
+    struct Neighbour {
+        float dx = 0.0f;
+        float dz = 0.0f;
+        float distance = 0.0f;
+        float wanted = 0.0f;
+        std::uint64_t id = 0;
+    };
+
+    // At most `most` such neighbours whose bodies share heights with the walker's, nearest first and
+    // equally near ones by id; bodies are upright on one floor, so the ground distance decides. Valid until
+    // the next call.
+    const std::vector<Neighbour>& Nearest(const engine::Scene& scene, const Walker& walker, std::size_t most);
+    // How far a body reaches below and above where its object stands.
+    static void Heights(const engine::Collider& body, float& below, float& above);
 
 private:
     struct Filed {
@@ -31,6 +49,9 @@ private:
         std::uint32_t member;
         float x, z;
         float body;
+        float low, high;
+        std::uint64_t id;
+        const MonsterManager* monster;
         bool operator<(const Filed& other) const {
             return cell != other.cell ? cell < other.cell : member < other.member;
         }
@@ -39,6 +60,7 @@ private:
     struct Member {
         engine::Collider* collider;
         const MonsterManager* monster;
+        float below, above;
     };
 
     bool Current(const engine::Scene& scene) const;
@@ -48,7 +70,7 @@ private:
     // The cell under a ground coordinate; false when it is too far out (or not a number) to file.
     static bool CellOf(float coordinate, std::int32_t& cell);
     static std::uint64_t Key(std::int32_t x, std::int32_t z);
-    void Gather(const glm::vec3& at, float within);
+    void Consider(const Filed& other, const Walker& walker, std::size_t most);
 
     std::uint64_t serial_ = 0;
     std::uint64_t frame_ = 0;
@@ -57,10 +79,8 @@ private:
     std::uint64_t membersSerial_ = 0;
     std::vector<Member> monsters_;
     float widest_ = 0.0f;
-    std::vector<engine::Collider*> members_;
     std::vector<Filed> filed_;
-    // Members that no cell holds, offered to every look.
-    std::vector<std::uint32_t> strays_;
-    std::vector<std::uint32_t> candidates_;
-    std::vector<engine::Collider*> found_;
+    // Bodies that no cell holds, offered to every look.
+    std::vector<Filed> strays_;
+    std::vector<Neighbour> found_;
 };

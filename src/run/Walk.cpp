@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/geometric.hpp>
-#include <string>
 
 using Assets::Scriptts::Models::GameManager;
 
@@ -29,8 +29,9 @@ glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float m
     return current + toTarget / distance * maxDistance;
 }
 
-// The widest monster body a neighbour can have, for the search around a walker.
-constexpr float WidestNeighbour = 0.8f;
+// Only the nearest few push, as crowds of agents do, so a pile costs the same per walker however dense;
+// enough that a ring of them around the hero still stands apart.
+constexpr std::size_t MostNeighbours = 8;
 
 // One filing a frame serves every walker of the scene.
 Crowd& Neighbours() {
@@ -41,39 +42,22 @@ Crowd& Neighbours() {
 } // namespace
 
 glm::vec3 Walk::Separation(const glm::vec3& at, float most) const {
-    const float reach = manager->bodyRadius + WidestNeighbour + manager->crowdSpacing;
+    const Crowd::Walker walker{at,    manager->bodyRadius,       manager->crowdSpacing, below,
+                               above, manager->gameObject().Id()};
     glm::vec3 push{0.0f};
-    // Made once: a neighbour's tag is compared for every look.
-    static const std::string monsterTag = "Monster";
-    const float within = manager->bodyRadius + manager->crowdSpacing;
-    // The cheap reasons to pass a neighbour by come before its volume test; the sum runs in the same order.
-    for (engine::Collider* collider : Neighbours().Around(manager->scene(), at, within)) {
-        engine::GameObject& other = collider->gameObject();
-        if (&other == &manager->gameObject() || !other.CompareTag(monsterTag)) {
-            continue;
-        }
-        const auto* neighbour = other.GetComponent<MonsterManager>();
-        if (neighbour == nullptr || !neighbour->IsAlive()) {
-            continue;
-        }
-        glm::vec3 away = at - other.transform().Position();
-        away.y = 0.0f;
-        const float wanted = manager->bodyRadius + neighbour->bodyRadius + manager->crowdSpacing;
-        const float distance = glm::length(away);
-        if (distance >= wanted || !Crowd::Meets(*collider, at, reach)) {
-            continue;
-        }
-        if (distance < 1e-4f) {
+    for (const Crowd::Neighbour& other : Neighbours().Nearest(manager->scene(), walker, MostNeighbours)) {
+        glm::vec3 away{other.dx, 0.0f, other.dz};
+        if (other.distance < 1e-4f) {
             // Two spawned on one spot: the later one steps aside along its own fixed direction.
-            if (manager->gameObject().Id() < other.Id()) {
+            if (walker.id < other.id) {
                 continue;
             }
-            const float angle = static_cast<float>(manager->gameObject().Id() % 16) * 0.3927f;
+            const float angle = static_cast<float>(walker.id % 16) * 0.3927f;
             away = {std::cos(angle), 0.0f, std::sin(angle)};
         } else {
-            away /= distance;
+            away /= other.distance;
         }
-        push += away * (wanted - distance);
+        push += away * (other.wanted - other.distance);
     }
     const float length = glm::length(push);
     return length > most ? push / length * most : push;
@@ -82,6 +66,11 @@ glm::vec3 Walk::Separation(const glm::vec3& at, float most) const {
 void Walk::OnStateEnter(engine::Animator& animator) {
     manager = animator.gameObject().GetComponent<MonsterManager>();
     rb = animator.gameObject().GetComponent<engine::Rigidbody>();
+    below = 0.0f;
+    above = 0.0f;
+    if (const auto* body = animator.gameObject().GetComponent<engine::Collider>()) {
+        Crowd::Heights(*body, below, above);
+    }
 }
 
 void Walk::OnStateUpdate(engine::Animator& animator) {

@@ -23,6 +23,10 @@ public:
     void OnStateUpdate(engine::Animator& animator) override;
 
 private:
+    // How far its own body reaches below and above where it stands.
+    float below = 0.0f;
+    float above = 0.0f;
+
     // The step that moves it out of the other live monsters it stands too close to, at most `most` long.
     glm::vec3 Separation(const glm::vec3& at, float most) const;
 };
