@@ -13,13 +13,11 @@
 
 namespace {
 
-// About a body and its spacing, so that a look covers a few cells.
-constexpr float CellSize = 1.0f;
-// Cells past this many from the origin are not filed.
-constexpr float FarthestCell = 1.0e6f;
-// A look wider than this many cells reads every member instead.
-constexpr std::int64_t MostCells = 256;
-// Room for rounding between the filed position and the walker's own distance sums.
+// A fraction of a body, so that the nearest few of a pile are found in the first rings of cells.
+constexpr float CellSize = 0.25f;
+// Farther out than this from the origin a body is offered to every look instead of filed.
+constexpr float Farthest = 1.0e6f;
+// Room for rounding between a cell's bounds and the distances measured in it.
 constexpr float Slack = 1.0e-3f;
 
 } // namespace
@@ -28,22 +26,6 @@ bool Crowd::Current(const engine::Scene& scene) const {
     // New colliders mid-frame (a spawn) or a new scene mean a new filing.
     return serial_ == scene.Serial() && frame_ == scene.FrameCount() &&
            colliders_ == scene.Colliders().size();
-}
-
-bool Crowd::CellOf(float coordinate, std::int32_t& cell) {
-    const float scaled = std::floor(coordinate / CellSize);
-    if (!(std::fabs(scaled) < FarthestCell)) {
-        return false;
-    }
-    cell = static_cast<std::int32_t>(scaled);
-    return true;
-}
-
-std::uint64_t Crowd::Key(std::int32_t x, std::int32_t z) {
-    // Offset so that keys sort as the cells do, negative ones first.
-    const auto column = static_cast<std::uint64_t>(static_cast<std::int64_t>(x) + 0x80000000LL);
-    const auto row = static_cast<std::uint64_t>(static_cast<std::int64_t>(z) + 0x80000000LL);
-    return column << 32 | row;
 }
 
 void Crowd::Heights(const engine::Collider& body, float& below, float& above) {
@@ -87,12 +69,11 @@ void Crowd::File(const engine::Scene& scene) {
     serial_ = scene.Serial();
     frame_ = scene.FrameCount();
     widest_ = 0.0f;
-    filed_.clear();
+    bodies_.clear();
     strays_.clear();
     // Made once: every member's tag is compared at each filing.
     static const std::string monsterTag = "Monster";
-    for (std::uint32_t index = 0; index < monsters_.size(); ++index) {
-        const Member& member = monsters_[index];
+    for (const Member& member : monsters_) {
         const engine::Collider& collider = *member.collider;
         if (collider.isTrigger || !engine::PhysicsWorld::Participates(collider) ||
             !collider.gameObject().CompareTag(monsterTag)) {
@@ -101,25 +82,65 @@ void Crowd::File(const engine::Scene& scene) {
         const float radius = member.monster->bodyRadius;
         widest_ = std::max(widest_, radius);
         const glm::vec3 at = collider.gameObject().transform().Position();
-        Filed body{0,
-                   index,
-                   at.x,
-                   at.z,
-                   radius,
-                   at.y - member.below,
-                   at.y + member.above,
-                   collider.gameObject().Id(),
-                   member.monster};
-        std::int32_t x = 0;
-        std::int32_t z = 0;
-        if (CellOf(at.x, x) && CellOf(at.z, z)) {
-            body.cell = Key(x, z);
-            filed_.push_back(body);
+        const Filed body{
+            at.x,          at.z, radius, at.y - member.below, at.y + member.above, collider.gameObject().Id(),
+            member.monster};
+        if (std::fabs(at.x) < Farthest && std::fabs(at.z) < Farthest) {
+            bodies_.push_back(body);
         } else {
             strays_.push_back(body);
         }
     }
-    std::sort(filed_.begin(), filed_.end());
+    Grid();
+}
+
+void Crowd::Grid() {
+    filed_.clear();
+    starts_.clear();
+    columns_ = 0;
+    rows_ = 0;
+    if (bodies_.empty()) {
+        return;
+    }
+    float right = bodies_.front().x;
+    float bottom = bodies_.front().z;
+    left_ = right;
+    top_ = bottom;
+    for (const Filed& body : bodies_) {
+        left_ = std::min(left_, body.x);
+        right = std::max(right, body.x);
+        top_ = std::min(top_, body.z);
+        bottom = std::max(bottom, body.z);
+    }
+    // Coarser cells when the bodies are spread wide, so the grid stays about as large as the crowd.
+    const auto most = static_cast<std::int64_t>(std::max<std::size_t>(1024, 4 * bodies_.size()));
+    cellSize_ = CellSize;
+    for (;;) {
+        columns_ = static_cast<std::int64_t>((right - left_) / cellSize_) + 1;
+        rows_ = static_cast<std::int64_t>((bottom - top_) / cellSize_) + 1;
+        if (columns_ * rows_ <= most) {
+            break;
+        }
+        cellSize_ *= 2.0f;
+    }
+    // Counted into place, so a cell keeps the scene's order.
+    starts_.assign(static_cast<std::size_t>(columns_ * rows_ + 1), 0);
+    cellOf_.resize(bodies_.size());
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const auto column =
+            std::min(columns_ - 1, static_cast<std::int64_t>((bodies_[i].x - left_) / cellSize_));
+        const auto row = std::min(rows_ - 1, static_cast<std::int64_t>((bodies_[i].z - top_) / cellSize_));
+        cellOf_[i] = static_cast<std::uint32_t>(column * rows_ + row);
+        ++starts_[cellOf_[i] + 1];
+    }
+    for (std::size_t cell = 1; cell < starts_.size(); ++cell) {
+        starts_[cell] += starts_[cell - 1];
+    }
+    filed_.resize(bodies_.size());
+    cursor_.assign(starts_.begin(), starts_.end() - 1);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        filed_[cursor_[cellOf_[i]]++] = bodies_[i];
+    }
 }
 
 void Crowd::Consider(const Filed& other, const Walker& walker, std::size_t most) {
@@ -131,20 +152,60 @@ void Crowd::Consider(const Filed& other, const Walker& walker, std::size_t most)
     const float wanted = walker.radius + other.body + walker.spacing;
     const float squared = dx * dx + dz * dz;
     if (!(squared < wanted * wanted) || walker.at.y - walker.below > other.high ||
-        other.low > walker.at.y + walker.above || !other.monster->IsAlive()) {
+        other.low > walker.at.y + walker.above) {
         return;
     }
-    const Neighbour found{dx, dz, std::sqrt(squared), wanted, other.id};
+    // Ordered by the squared distance until the look is done.
+    const Neighbour found{dx, dz, squared, wanted, other.id};
     const auto nearer = [](const Neighbour& a, const Neighbour& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
     };
-    if (found_.size() == most) {
-        if (!nearer(found, found_.back())) {
-            return;
-        }
+    const bool full = found_.size() == most;
+    // Whether it lives is asked last: a blow turned back can kill a monster between two walkers' looks.
+    if ((full && !nearer(found, found_.back())) || !other.monster->IsAlive()) {
+        return;
+    }
+    if (full) {
         found_.pop_back();
     }
     found_.insert(std::upper_bound(found_.begin(), found_.end(), found, nearer), found);
+}
+
+void Crowd::ScanCells(std::int64_t column, std::int64_t row0, std::int64_t row1, const Walker& walker,
+                      std::size_t most) {
+    if (column < 0 || column >= columns_) {
+        return;
+    }
+    row0 = std::max<std::int64_t>(row0, 0);
+    row1 = std::min(row1, rows_ - 1);
+    if (row0 > row1) {
+        return;
+    }
+    // The cells of one column follow each other in the filing, so a run of them is one stretch.
+    const std::uint32_t end = starts_[static_cast<std::size_t>(column * rows_ + row1 + 1)];
+    for (std::uint32_t i = starts_[static_cast<std::size_t>(column * rows_ + row0)]; i < end; ++i) {
+        Consider(filed_[i], walker, most);
+    }
+}
+
+void Crowd::Scan(std::int64_t column, std::int64_t row, std::int64_t ring, const Walker& walker,
+                 std::size_t most) {
+    ScanCells(column - ring, row - ring, row + ring, walker, most);
+    if (ring == 0) {
+        return;
+    }
+    for (std::int64_t x = column - ring + 1; x < column + ring; ++x) {
+        ScanCells(x, row - ring, row - ring, walker, most);
+        ScanCells(x, row + ring, row + ring, walker, most);
+    }
+    ScanCells(column + ring, row - ring, row + ring, walker, most);
+}
+
+const std::vector<Crowd::Neighbour>& Crowd::Measured() {
+    for (Neighbour& neighbour : found_) {
+        neighbour.distance = std::sqrt(neighbour.distance);
+    }
+    return found_;
 }
 
 const std::vector<Crowd::Neighbour>& Crowd::Nearest(const engine::Scene& scene, const Walker& walker,
@@ -153,36 +214,36 @@ const std::vector<Crowd::Neighbour>& Crowd::Nearest(const engine::Scene& scene, 
         File(scene);
     }
     found_.clear();
+    found_.reserve(most);
     if (most == 0) {
         return found_;
-    }
-    const float span = walker.radius + walker.spacing + widest_ + Slack;
-    const glm::vec3& at = walker.at;
-    std::int32_t x0 = 0;
-    std::int32_t x1 = 0;
-    std::int32_t z0 = 0;
-    std::int32_t z1 = 0;
-    const bool bounded = CellOf(at.x - span, x0) && CellOf(at.x + span, x1) && CellOf(at.z - span, z0) &&
-                         CellOf(at.z + span, z1);
-    if (!bounded ||
-        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(z1) - z0 + 1) > MostCells) {
-        for (const Filed& other : filed_) {
-            Consider(other, walker, most);
-        }
-    } else {
-        // Cells of one column follow each other in the filing, so each column is one run.
-        for (std::int32_t x = x0; x <= x1; ++x) {
-            const std::uint64_t last = Key(x, z1);
-            Filed first{};
-            first.cell = Key(x, z0);
-            for (auto it = std::lower_bound(filed_.begin(), filed_.end(), first);
-                 it != filed_.end() && it->cell <= last; ++it) {
-                Consider(*it, walker, most);
-            }
-        }
     }
     for (const Filed& other : strays_) {
         Consider(other, walker, most);
     }
-    return found_;
+    // Nobody is pushed by a body farther than this on the ground.
+    const float span = walker.radius + walker.spacing + widest_ + Slack;
+    const glm::vec3& at = walker.at;
+    const float right = left_ + static_cast<float>(columns_) * cellSize_;
+    const float bottom = top_ + static_cast<float>(rows_) * cellSize_;
+    if (columns_ == 0 ||
+        !(at.x > left_ - span && at.x < right + span && at.z > top_ - span && at.z < bottom + span)) {
+        return Measured();
+    }
+    const auto column = static_cast<std::int64_t>(std::floor((at.x - left_) / cellSize_));
+    const auto row = static_cast<std::int64_t>(std::floor((at.z - top_) / cellSize_));
+    const auto rings = static_cast<std::int64_t>(span / cellSize_) + 2;
+    // Ring after ring of cells outwards, until nothing outside them could be nearer than what was found.
+    for (std::int64_t ring = 0; ring <= rings; ++ring) {
+        Scan(column, row, ring, walker, most);
+        const float west = at.x - (left_ + static_cast<float>(column - ring) * cellSize_);
+        const float east = left_ + static_cast<float>(column + ring + 1) * cellSize_ - at.x;
+        const float north = at.z - (top_ + static_cast<float>(row - ring) * cellSize_);
+        const float south = top_ + static_cast<float>(row + ring + 1) * cellSize_ - at.z;
+        const float outside = std::min(std::min(west, east), std::min(north, south)) - Slack;
+        if (outside >= span || (found_.size() == most && found_.back().distance < outside * outside)) {
+            break;
+        }
+    }
+    return Measured();
 }

@@ -45,16 +45,11 @@ public:
 
 private:
     struct Filed {
-        std::uint64_t cell;
-        std::uint32_t member;
         float x, z;
         float body;
         float low, high;
         std::uint64_t id;
         const MonsterManager* monster;
-        bool operator<(const Filed& other) const {
-            return cell != other.cell ? cell < other.cell : member < other.member;
-        }
     };
 
     struct Member {
@@ -67,10 +62,16 @@ private:
     // Which colliders belong to monsters changes only when components join or colliders leave.
     void FindMembers(const engine::Scene& scene);
     void File(const engine::Scene& scene);
-    // The cell under a ground coordinate; false when it is too far out (or not a number) to file.
-    static bool CellOf(float coordinate, std::int32_t& cell);
-    static std::uint64_t Key(std::int32_t x, std::int32_t z);
+    // Files the bodies into a grid over the ground they cover, one cell after the other.
+    void Grid();
+    // Offers the cells of ring `ring` around (column, row) that lie in the grid.
+    void Scan(std::int64_t column, std::int64_t row, std::int64_t ring, const Walker& walker,
+              std::size_t most);
+    void ScanCells(std::int64_t column, std::int64_t row0, std::int64_t row1, const Walker& walker,
+                   std::size_t most);
     void Consider(const Filed& other, const Walker& walker, std::size_t most);
+    // The found ones' distances, from the squared ones they were ordered by.
+    const std::vector<Neighbour>& Measured();
 
     std::uint64_t serial_ = 0;
     std::uint64_t frame_ = 0;
@@ -79,7 +80,17 @@ private:
     std::uint64_t membersSerial_ = 0;
     std::vector<Member> monsters_;
     float widest_ = 0.0f;
+    // Bodies in the ground grid, a cell's after the one before it, and where each cell's begin.
+    std::vector<Filed> bodies_;
     std::vector<Filed> filed_;
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> cellOf_;
+    std::vector<std::uint32_t> cursor_;
+    float cellSize_ = 0.0f;
+    float left_ = 0.0f;
+    float top_ = 0.0f;
+    std::int64_t columns_ = 0;
+    std::int64_t rows_ = 0;
     // Bodies that no cell holds, offered to every look.
     std::vector<Filed> strays_;
     std::vector<Neighbour> found_;
