@@ -13,7 +13,7 @@
 
 namespace {
 
-// A fraction of a body, so that the nearest few of a pile are found in the first rings of cells.
+// The finest cells: a fraction of a body, so that the nearest few of a pile are found in the first rings.
 constexpr float CellSize = 0.25f;
 // Farther out than this from the origin a body is offered to every look instead of filed.
 constexpr float Farthest = 1.0e6f;
@@ -112,9 +112,11 @@ void Crowd::Grid() {
         top_ = std::min(top_, body.z);
         bottom = std::max(bottom, body.z);
     }
-    // Coarser cells when the bodies are spread wide, so the grid stays about as large as the crowd.
-    const auto most = static_cast<std::int64_t>(std::max<std::size_t>(1024, 4 * bodies_.size()));
-    cellSize_ = CellSize;
+    // About four cells a body, but never finer than a pile needs: a loose crowd then looks through a few
+    // cells instead of many empty ones.
+    const auto count = static_cast<float>(bodies_.size());
+    const auto most = static_cast<std::int64_t>(std::max<std::size_t>(64, 4 * bodies_.size()));
+    cellSize_ = std::max(CellSize, 0.5f * std::sqrt((right - left_) * (bottom - top_) / count));
     for (;;) {
         columns_ = static_cast<std::int64_t>((right - left_) / cellSize_) + 1;
         rows_ = static_cast<std::int64_t>((bottom - top_) / cellSize_) + 1;
