@@ -192,10 +192,11 @@ test('a save loaded from a file replaces the record; a file that is no save chan
   fs.writeFileSync(json, JSON.stringify(record));
   execFileSync(saveTool, ['load-json', json, other]);
   assert.match(checkSave(other), /level 12/);
+  // Counted before the file is chosen: the game may store the loaded record before the test sees it.
+  const stored = await game.persisted();
   await chooseFile('BtnImportSave', other);
   await game.waitFor(async () => (await game.state()).level === 12, 'the loaded record', 10);
-  const stored = await game.persisted();
-  await game.waitFor(async () => (await game.persisted()) > stored, 'the loaded save to reach IndexedDB', 10);
+  await game.waitFor(async () => (await game.persisted()) > stored, 'the loaded save to reach IndexedDB', 20);
   await game.reload();
   assert.equal((await game.state()).level, 12, 'the loaded save survives a reload');
 });
