@@ -13,7 +13,8 @@
 
 namespace {
 
-// The finest cells: a fraction of a body, so that the nearest few of a pile are found in the first rings.
+// The finest cells: a fraction of a body, so that a look through a column of a pile meets few beyond the
+// nearest.
 constexpr float CellSize = 0.25f;
 // Farther out than this from the origin a body is offered to every look instead of filed.
 constexpr float Farthest = 1.0e6f;
@@ -146,61 +147,71 @@ void Crowd::Grid() {
 }
 
 void Crowd::Consider(const Filed& other, const Walker& walker, std::size_t most) {
-    if (other.id == walker.id) {
-        return;
-    }
     const float dx = walker.at.x - other.x;
     const float dz = walker.at.z - other.z;
-    const float wanted = walker.radius + other.body + walker.spacing;
     const float squared = dx * dx + dz * dz;
+    // Most candidates are farther than the last kept one or than any push reaches: the cheapest test first.
+    if (squared > bound_ || other.id == walker.id) {
+        return;
+    }
+    const float wanted = walker.radius + other.body + walker.spacing;
     if (!(squared < wanted * wanted) || walker.at.y - walker.below > other.high ||
         other.low > walker.at.y + walker.above) {
         return;
     }
+    Keep(Neighbour{dx, dz, squared, wanted, other.id}, *other.monster, most);
+}
+
+void Crowd::Keep(const Neighbour& found, const MonsterManager& monster, std::size_t most) {
     // Ordered by the squared distance until the look is done.
-    const Neighbour found{dx, dz, squared, wanted, other.id};
     const auto nearer = [](const Neighbour& a, const Neighbour& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
     };
     const bool full = found_.size() == most;
     // Whether it lives is asked last: a blow turned back can kill a monster between two walkers' looks.
-    if ((full && !nearer(found, found_.back())) || !other.monster->IsAlive()) {
+    if ((full && !nearer(found, found_.back())) || !monster.IsAlive()) {
         return;
     }
     if (full) {
         found_.pop_back();
     }
-    found_.insert(std::upper_bound(found_.begin(), found_.end(), found, nearer), found);
+    found_.push_back(found);
+    std::size_t place = found_.size() - 1;
+    for (; place > 0 && nearer(found, found_[place - 1]); --place) {
+        found_[place] = found_[place - 1];
+    }
+    found_[place] = found;
+    if (found_.size() == most) {
+        bound_ = found_.back().distance;
+    }
 }
 
-void Crowd::ScanCells(std::int64_t column, std::int64_t row0, std::int64_t row1, const Walker& walker,
-                      std::size_t most) {
-    if (column < 0 || column >= columns_) {
-        return;
+bool Crowd::ScanColumn(std::int64_t column, const Walker& walker, std::size_t most) {
+    const float west = left_ + static_cast<float>(column) * cellSize_;
+    const float east = left_ + static_cast<float>(column + 1) * cellSize_;
+    const float across = std::max(std::max(west - walker.at.x, walker.at.x - east) - Slack, 0.0f);
+    const float room = bound_ - across * across;
+    if (room < 0.0f) {
+        return false;
     }
-    row0 = std::max<std::int64_t>(row0, 0);
-    row1 = std::min(row1, rows_ - 1);
+    if (column < 0 || column >= columns_) {
+        return true;
+    }
+    // Only the rows that could hold a body within the bound, given how far off the column lies.
+    const float reach = std::sqrt(room) + Slack;
+    const auto row0 = std::max<std::int64_t>(
+        0, static_cast<std::int64_t>(std::floor((walker.at.z - reach - top_) / cellSize_)));
+    const auto row1 =
+        std::min(rows_ - 1, static_cast<std::int64_t>(std::floor((walker.at.z + reach - top_) / cellSize_)));
     if (row0 > row1) {
-        return;
+        return true;
     }
     // The cells of one column follow each other in the filing, so a run of them is one stretch.
     const std::uint32_t end = starts_[static_cast<std::size_t>(column * rows_ + row1 + 1)];
     for (std::uint32_t i = starts_[static_cast<std::size_t>(column * rows_ + row0)]; i < end; ++i) {
         Consider(filed_[i], walker, most);
     }
-}
-
-void Crowd::Scan(std::int64_t column, std::int64_t row, std::int64_t ring, const Walker& walker,
-                 std::size_t most) {
-    ScanCells(column - ring, row - ring, row + ring, walker, most);
-    if (ring == 0) {
-        return;
-    }
-    for (std::int64_t x = column - ring + 1; x < column + ring; ++x) {
-        ScanCells(x, row - ring, row - ring, walker, most);
-        ScanCells(x, row + ring, row + ring, walker, most);
-    }
-    ScanCells(column + ring, row - ring, row + ring, walker, most);
+    return true;
 }
 
 const std::vector<Crowd::Neighbour>& Crowd::Measured() {
@@ -220,11 +231,12 @@ const std::vector<Crowd::Neighbour>& Crowd::Nearest(const engine::Scene& scene, 
     if (most == 0) {
         return found_;
     }
+    // Nobody is pushed by a body farther than this on the ground.
+    const float span = walker.radius + walker.spacing + widest_ + Slack;
+    bound_ = span * span;
     for (const Filed& other : strays_) {
         Consider(other, walker, most);
     }
-    // Nobody is pushed by a body farther than this on the ground.
-    const float span = walker.radius + walker.spacing + widest_ + Slack;
     const glm::vec3& at = walker.at;
     const float right = left_ + static_cast<float>(columns_) * cellSize_;
     const float bottom = top_ + static_cast<float>(rows_) * cellSize_;
@@ -233,19 +245,14 @@ const std::vector<Crowd::Neighbour>& Crowd::Nearest(const engine::Scene& scene, 
         return Measured();
     }
     const auto column = static_cast<std::int64_t>(std::floor((at.x - left_) / cellSize_));
-    const auto row = static_cast<std::int64_t>(std::floor((at.z - top_) / cellSize_));
-    const auto rings = static_cast<std::int64_t>(span / cellSize_) + 2;
-    // Ring after ring of cells outwards, until nothing outside them could be nearer than what was found.
-    for (std::int64_t ring = 0; ring <= rings; ++ring) {
-        Scan(column, row, ring, walker, most);
-        const float west = at.x - (left_ + static_cast<float>(column - ring) * cellSize_);
-        const float east = left_ + static_cast<float>(column + ring + 1) * cellSize_ - at.x;
-        const float north = at.z - (top_ + static_cast<float>(row - ring) * cellSize_);
-        const float south = top_ + static_cast<float>(row + ring + 1) * cellSize_ - at.z;
-        const float outside = std::min(std::min(west, east), std::min(north, south)) - Slack;
-        if (outside >= span || (found_.size() == most && found_.back().distance < outside * outside)) {
-            break;
-        }
+    // Its own column, then one on each side after the other outwards: the bound soon shrinks to the nearest
+    // few found, and a side ends at the first column lying wholly beyond it.
+    ScanColumn(column, walker, most);
+    bool west = column > 0;
+    bool east = column < columns_ - 1;
+    for (std::int64_t off = 1; west || east; ++off) {
+        west = west && column - off >= 0 && ScanColumn(column - off, walker, most);
+        east = east && column + off < columns_ && ScanColumn(column + off, walker, most);
     }
     return Measured();
 }

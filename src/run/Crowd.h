@@ -64,12 +64,11 @@ private:
     void File(const engine::Scene& scene);
     // Files the bodies into a grid over the ground they cover, one cell after the other.
     void Grid();
-    // Offers the cells of ring `ring` around (column, row) that lie in the grid.
-    void Scan(std::int64_t column, std::int64_t row, std::int64_t ring, const Walker& walker,
-              std::size_t most);
-    void ScanCells(std::int64_t column, std::int64_t row0, std::int64_t row1, const Walker& walker,
-                   std::size_t most);
+    // Offers the bodies of one column that could lie within the bound; false once the whole column lies
+    // beyond it.
+    bool ScanColumn(std::int64_t column, const Walker& walker, std::size_t most);
     void Consider(const Filed& other, const Walker& walker, std::size_t most);
+    void Keep(const Neighbour& found, const MonsterManager& monster, std::size_t most);
     // The found ones' distances, from the squared ones they were ordered by.
     const std::vector<Neighbour>& Measured();
 
@@ -94,4 +93,7 @@ private:
     // Bodies that no cell holds, offered to every look.
     std::vector<Filed> strays_;
     std::vector<Neighbour> found_;
+    // No body farther (squared, on the ground) than this can be kept: the last kept one's once the look is
+    // full, before that the farthest any push reaches.
+    float bound_ = 0.0f;
 };
