@@ -7,6 +7,7 @@
 #include "run/Crowd.h"
 #include "run/MonsterManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -88,6 +89,46 @@ TEST_F(CrowdTest, OnlyTheNearestLiveNeighboursOnTheWalkersFloorPushNearestFirstT
     // Everyone in reach when the cap allows it, and nobody with no room.
     EXPECT_EQ(crowd.Nearest(Current(), self, 20).size(), ring.size());
     EXPECT_TRUE(crowd.Nearest(Current(), self, 0).empty());
+}
+
+// Looks from inside a scattered pile, at its rim, just outside it and far off find what a look at everyone
+// finds: the same nearest few in the same order, for a few caps.
+TEST_F(CrowdTest, ALookFindsWhatALookAtEveryoneFinds) {
+    MonsterManager& walker = Place(0.0f, 0.0f);
+    for (int i = 1; i < 80; ++i) {
+        const float f = static_cast<float>(i);
+        Place(0.2f * std::sqrt(f) * (1.0f + 0.3f * std::sin(7.0f * f)), 2.39996f * f);
+    }
+    const Crowd::Walker self = Settle(walker);
+    const auto everyone = [&](const Crowd::Walker& look, std::size_t most) {
+        std::vector<std::pair<float, std::uint64_t>> near;
+        for (const Placed& p : placed) {
+            const glm::vec3 at = p.monster->transform().Position();
+            const float dx = look.at.x - at.x;
+            const float dz = look.at.z - at.z;
+            const float wanted = look.radius + p.monster->bodyRadius + look.spacing;
+            if (p.monster->gameObject().Id() != look.id && dx * dx + dz * dz < wanted * wanted) {
+                near.emplace_back(dx * dx + dz * dz, p.monster->gameObject().Id());
+            }
+        }
+        std::sort(near.begin(), near.end());
+        std::vector<std::uint64_t> ids;
+        for (std::size_t i = 0; i < std::min(most, near.size()); ++i) {
+            ids.push_back(near[i].second);
+        }
+        return ids;
+    };
+    Crowd crowd;
+    const glm::vec3 looks[] = {{0.0f, 0.0f, 0.0f},   {0.4f, 0.0f, -0.3f}, {1.9f, 0.0f, 0.2f},
+                               {-2.6f, 0.0f, -1.1f}, {0.3f, 0.0f, 3.2f},  {40.0f, 0.0f, 0.0f}};
+    for (const glm::vec3& offset : looks) {
+        for (const std::size_t most : {1u, 3u, 8u, 20u}) {
+            Crowd::Walker look = self;
+            look.at = Middle + offset;
+            EXPECT_EQ(Ids(crowd.Nearest(Current(), look, most)), everyone(look, most))
+                << "looking from " << offset.x << ", " << offset.z << " for " << most;
+        }
+    }
 }
 
 } // namespace
