@@ -186,7 +186,8 @@ void Crowd::Keep(const Neighbour& found, const MonsterManager& monster, std::siz
     }
 }
 
-bool Crowd::ScanColumn(std::int64_t column, const Walker& walker, std::size_t most) {
+bool Crowd::ScanColumn(std::int64_t column, std::int64_t row0, std::int64_t row1, const Walker& walker,
+                       std::size_t most) {
     const float west = left_ + static_cast<float>(column) * cellSize_;
     const float east = left_ + static_cast<float>(column + 1) * cellSize_;
     const float across = std::max(std::max(west - walker.at.x, walker.at.x - east) - Slack, 0.0f);
@@ -197,12 +198,6 @@ bool Crowd::ScanColumn(std::int64_t column, const Walker& walker, std::size_t mo
     if (column < 0 || column >= columns_) {
         return true;
     }
-    // Only the rows that could hold a body within the bound, given how far off the column lies.
-    const float reach = std::sqrt(room) + Slack;
-    const auto row0 = std::max<std::int64_t>(
-        0, static_cast<std::int64_t>(std::floor((walker.at.z - reach - top_) / cellSize_)));
-    const auto row1 =
-        std::min(rows_ - 1, static_cast<std::int64_t>(std::floor((walker.at.z + reach - top_) / cellSize_)));
     if (row0 > row1) {
         return true;
     }
@@ -245,14 +240,20 @@ const std::vector<Crowd::Neighbour>& Crowd::Nearest(const engine::Scene& scene, 
         return Measured();
     }
     const auto column = static_cast<std::int64_t>(std::floor((at.x - left_) / cellSize_));
+    // The rows within reach, the same for every column: cutting them per column by the bound waits on a
+    // root and two divisions each time, which costs more than the few more bodies it turns away.
+    const auto row0 =
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor((at.z - span - top_) / cellSize_)));
+    const auto row1 =
+        std::min(rows_ - 1, static_cast<std::int64_t>(std::floor((at.z + span - top_) / cellSize_)));
     // Its own column, then one on each side after the other outwards: the bound soon shrinks to the nearest
     // few found, and a side ends at the first column lying wholly beyond it.
-    ScanColumn(column, walker, most);
+    ScanColumn(column, row0, row1, walker, most);
     bool west = column > 0;
     bool east = column < columns_ - 1;
     for (std::int64_t off = 1; west || east; ++off) {
-        west = west && column - off >= 0 && ScanColumn(column - off, walker, most);
-        east = east && column + off < columns_ && ScanColumn(column + off, walker, most);
+        west = west && column - off >= 0 && ScanColumn(column - off, row0, row1, walker, most);
+        east = east && column + off < columns_ && ScanColumn(column + off, row0, row1, walker, most);
     }
     return Measured();
 }

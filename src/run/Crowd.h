@@ -64,9 +64,10 @@ private:
     void File(const engine::Scene& scene);
     // Files the bodies into a grid over the ground they cover, one cell after the other.
     void Grid();
-    // Offers the bodies of one column that could lie within the bound; false once the whole column lies
-    // beyond it.
-    bool ScanColumn(std::int64_t column, const Walker& walker, std::size_t most);
+    // Offers the bodies of rows row0 to row1 of one column; false once the whole column lies beyond the
+    // bound.
+    bool ScanColumn(std::int64_t column, std::int64_t row0, std::int64_t row1, const Walker& walker,
+                    std::size_t most);
     void Consider(const Filed& other, const Walker& walker, std::size_t most);
     void Keep(const Neighbour& found, const MonsterManager& monster, std::size_t most);
     // The found ones' distances, from the squared ones they were ordered by.
