@@ -165,24 +165,27 @@ void Crowd::Consider(const Filed& other, const Walker& walker, std::size_t most)
 void Crowd::Keep(const Neighbour& found, const MonsterManager& monster, std::size_t most) {
     // Ordered by the squared distance until the look is done.
     const auto nearer = [](const Neighbour& a, const Neighbour& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.id < b.id;
+        return a.distance < b.distance || (a.distance == b.distance && a.id < b.id);
     };
     const bool full = found_.size() == most;
     // Whether it lives is asked last: a blow turned back can kill a monster between two walkers' looks.
     if ((full && !nearer(found, found_.back())) || !monster.IsAlive()) {
         return;
     }
+    // A full look drops its farthest: the new one takes its place and moves in from there.
+    std::size_t place = found_.size();
     if (full) {
-        found_.pop_back();
+        --place;
+    } else {
+        found_.push_back(found);
     }
-    found_.push_back(found);
-    std::size_t place = found_.size() - 1;
-    for (; place > 0 && nearer(found, found_[place - 1]); --place) {
-        found_[place] = found_[place - 1];
+    Neighbour* kept = found_.data();
+    for (; place > 0 && nearer(found, kept[place - 1]); --place) {
+        kept[place] = kept[place - 1];
     }
-    found_[place] = found;
+    kept[place] = found;
     if (found_.size() == most) {
-        bound_ = found_.back().distance;
+        bound_ = kept[most - 1].distance;
     }
 }
 
