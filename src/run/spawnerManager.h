@@ -11,11 +11,12 @@ public:
     // An entry may be empty: that attempt creates nothing.
     std::vector<engine::Template> MonstersToSpawn;
     float spawnDelay = 5.0f;
+    // The first attempt comes this long after the point starts; a late one makes a surge.
+    float spawnTime = 0.5f;
 
     void Start() override;
     void SpawnMonster();
 
 private:
-    float spawnTime = 0.5f;
     const engine::Template* NextMonster = nullptr;
 };

@@ -125,17 +125,20 @@ engine::GameObject& BuildSpawnGroup(GameZoneParts& parts, int crypt, int level, 
         parts.scene.CreateObject("Crypt" + std::to_string(crypt) + "Spawns" + std::to_string(level));
     group.SetActive(false);
     const auto positions = SpawnPositions(look);
-    for (std::size_t i = 0; i < plan.size() && i < positions.size(); ++i) {
-        const float delay = SpawnDelayAt(plan[i], level) *
-                            CryptPace[static_cast<std::size_t>(crypt)][static_cast<std::size_t>(level)];
+    const auto c = static_cast<std::size_t>(crypt);
+    const auto l = static_cast<std::size_t>(level);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const float pace = CryptPace[c][l] * (IsSurge(plan[i]) ? SurgePace[c][l] : 1.0f);
+        const float delay = SpawnDelayAt(plan[i], level) * pace;
         if (delay <= 0.0f) {
             continue;
         }
         engine::GameObject& point = parts.scene.CreateObject("Spawn" + std::to_string(i), &group);
-        point.transform().SetLocalPosition(positions[i]);
+        point.transform().SetLocalPosition(positions[i % positions.size()]);
         auto& spawner = point.AddComponent<spawnerManager>();
         spawner.MonstersToSpawn = SpawnList(parts, SpawnKindsAt(plan[i], level));
         spawner.spawnDelay = delay;
+        spawner.spawnTime = plan[i].fromSecond;
     }
     return group;
 }

@@ -79,15 +79,22 @@ struct SpawnPlan {
     float delayFirst, delayLast; // seconds between attempts, at fromLevel and at the last level
     MonsterTypes base, rising;
     float risingFirst, risingLast; // share of the rising kind, at fromLevel and at the last level
+    float fromSecond = 0.5f;       // first attempt this long into the run; later ones are the crypt's surge
 };
+
+inline constexpr float kSurgeAfter = 1.0f;
+inline constexpr bool IsSurge(const SpawnPlan& plan) {
+    return plan.fromSecond > kSurgeAfter;
+}
 
 inline constexpr int kLastCryptLevel = 9;
 inline constexpr int kNever = kLastCryptLevel + 1;
 // The spawner picks evenly among its entries, so repeating a kind weighs it.
 inline constexpr int kSpawnEntries = 20;
 
-// Up to five points: the far corners, the far middle, then the middles of the side walls.
-using CryptPlan = std::array<SpawnPlan, 5>;
+// Up to six points: the far corners, the far middle, the middles of the side walls, then a surge that
+// comes from a far corner again.
+using CryptPlan = std::array<SpawnPlan, 6>;
 
 inline constexpr std::array<CryptPlan, 7> CryptPlans() {
     using enum MonsterTypes;
@@ -142,6 +149,17 @@ inline constexpr std::array<LevelPace, 7> CryptPace{{
     {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
     {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.10f},
     {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
+}};
+
+// The surge's pace at each level on top of the crypt's; 0: no surge at that level.
+inline constexpr std::array<LevelPace, 7> SurgePace{{
+    {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
+    {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
+    {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
+    {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
+    {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
+    {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
+    {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
 }};
 
 // A point's values at a level, 0 (the point is not there) when the level is below its first.
