@@ -46,7 +46,7 @@ Graph& Objects() {
 // Names are literals here, which outlive every description.
 const ClassInfo* Info(std::string_view name, std::optional<std::string_view> library,
                       std::vector<MemberInfo> members) {
-    return &Objects().NewInfo(ClassInfo{name, library, std::move(members)});
+    return &Objects().NewInfo(ClassInfo{name, library, members});
 }
 
 ArrayObject* ObjectArray(std::vector<Value> elements) {

@@ -97,9 +97,10 @@ nrbf::ClassObject& Talent(nrbf::ClassObject& player, int index) {
 // Swaps the object for one whose class lacks `member`.
 void DropMember(nrbf::Value& slot, const std::string& member, nrbf::Graph& graph) {
     const auto& object = ClassAt(slot);
-    nrbf::ClassInfo info = object.Info();
-    std::erase_if(info.members, [&](const nrbf::MemberInfo& m) { return m.name == member; });
-    nrbf::ClassObject* copy = &graph.NewClass(graph.NewInfo(std::move(info)));
+    std::vector<nrbf::MemberInfo> members(object.Info().members.begin(), object.Info().members.end());
+    std::erase_if(members, [&](const nrbf::MemberInfo& m) { return m.name == member; });
+    nrbf::ClassObject* copy =
+        &graph.NewClass(graph.NewInfo({object.Info().name, object.Info().library, members}));
     std::size_t kept = 0;
     for (std::size_t i = 0; i < object.Info().members.size(); ++i) {
         if (object.Info().members[i].name != member) {

@@ -30,7 +30,7 @@ StoredClasses::Info Describe(Graph& graph, std::string_view name, std::optional<
     if (library) {
         kept = graph.Keep(*library);
     }
-    return &graph.NewInfo(ClassInfo{graph.Keep(name), kept, std::move(members)});
+    return &graph.NewInfo(ClassInfo{graph.Keep(name), kept, members});
 }
 
 TypeInfo ClassType(Graph& graph, std::string_view name, std::string_view library) {

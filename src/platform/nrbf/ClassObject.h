@@ -29,4 +29,9 @@ private:
     std::span<Value> values_;
 };
 
+// Here, where the conversion is known, so that every caller inlines it.
+inline Value Value::Nest(ClassObject& value) {
+    return {Kind::Nested, {}, &value};
+}
+
 } // namespace platform::nrbf

@@ -17,9 +17,9 @@
 namespace platform::nrbf {
 
 // The objects of one graph and the class descriptions they use, owned together; values refer to them by
-// plain pointer, so a graph is built and freed without reference counts. Objects, their values and
-// texts live in the graph's memory and keep their addresses for the life of the graph, also when it
-// is moved. Values own nothing, so freeing a graph frees its blocks and little else.
+// plain pointer, so a graph is built and freed without reference counts. Objects, descriptions, values
+// and texts live in the graph's memory and keep their addresses for the life of the graph, also when it
+// is moved. None of them owns anything, so freeing a graph frees its blocks and nothing else.
 class Graph {
 public:
     // `firstBlock`: bytes of memory to start with, so that a graph of known size takes one block.
@@ -28,7 +28,6 @@ public:
     Graph& operator=(Graph&& other) noexcept;
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
-    ~Graph();
 
     // A copy of `text` in the graph's memory: names of descriptions, strings, char and decimal texts.
     std::string_view Keep(std::string_view text) {
@@ -37,11 +36,13 @@ public:
         return {at, text.size()};
     }
 
-    const ClassInfo& NewInfo(ClassInfo info) {
-        ClassInfo* kept =
-            new (memory_->Allocate(sizeof(ClassInfo), alignof(ClassInfo))) ClassInfo(std::move(info));
-        infos_.push_back(kept);
-        return *kept;
+    // A copy of `info` whose members the graph keeps; their names are not copied.
+    const ClassInfo& NewInfo(const ClassInfo& info) {
+        auto* members = static_cast<MemberInfo*>(
+            memory_->Allocate(info.members.size() * sizeof(MemberInfo), alignof(MemberInfo)));
+        std::uninitialized_copy(info.members.begin(), info.members.end(), members);
+        return *new (memory_->Allocate(sizeof(ClassInfo), alignof(ClassInfo)))
+            ClassInfo{info.name, info.library, {members, info.members.size()}};
     }
     // Its values are null until set.
     ClassObject& NewClass(const ClassInfo& info) {
@@ -60,9 +61,8 @@ public:
     // `text` is the graph's already (Keep), so it is not copied again.
     StringObject& NewKeptString(std::string_view text) { return Place<StringObject>(text); }
 
-    std::size_t ObjectCount() const { return objects_.size(); }
-    // Room for this many objects without growing the list of them.
-    void Reserve(std::size_t objects) { objects_.reserve(objects); }
+    // Objects made so far.
+    std::size_t ObjectCount() const { return count_; }
 
     // Null for a graph that has none yet.
     Object* Root() const { return root_; }
@@ -73,17 +73,12 @@ private:
 
     template <class T, class... Args> T& Place(Args&&... args) {
         void* at = memory_->Allocate(sizeof(T), alignof(T));
-        T* object = new (at) T(std::forward<Args>(args)...);
-        objects_.push_back(object);
-        return *object;
+        ++count_;
+        return *new (at) T(std::forward<Args>(args)...);
     }
 
-    void Destroy() noexcept;
-
-    // First, so that it goes last.
     std::unique_ptr<GraphMemory> memory_;
-    std::vector<Object*> objects_;
-    std::vector<ClassInfo*> infos_;
+    std::size_t count_ = 0;
     Object* root_ = nullptr;
 };
 

@@ -2,15 +2,13 @@
 
 namespace platform::nrbf {
 
-// Anything with an identity in a graph: a class object, a string or an array.
+// Anything with an identity in a graph: a class object, a string or an array. Objects hold nothing that
+// their graph's memory does not give back with it, so the graph never runs their destructors.
 class Object {
 public:
     enum class Kind { Class, String, Array };
 
     explicit Object(Kind kind) : kind_(kind) {}
-    virtual ~Object() = default;
-    Object(const Object&) = default;
-    Object& operator=(const Object&) = default;
 
     Kind GetKind() const { return kind_; }
 

@@ -75,17 +75,19 @@ bool IsFixedSize(PrimitiveType type) {
 
 class Parser {
 public:
-    explicit Parser(std::span<const std::uint8_t> bytes)
-        : nullBudget_(bytes.size() * kHeldNullsPerByte + kHeldNullAllowance),
+    // Names and texts are views of the bytes read: of the caller's when they outlive the graph
+    // (`borrowed`), else of the graph's copy.
+    Parser(std::span<const std::uint8_t> bytes, bool borrowed)
+        : bytes_(bytes), nullBudget_(bytes.size() * kHeldNullsPerByte + kHeldNullAllowance),
           graph_(kGraphBytesPerByte * bytes.size()) {
-        // Read from the graph's copy: names and texts are then views of it.
-        const std::string_view kept =
-            graph_.Keep({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-        bytes_ = {reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size()};
+        if (!borrowed) {
+            const std::string_view kept =
+                graph_.Keep({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+            bytes_ = {reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size()};
+        }
         // Room for the objects of a save (about 300 bytes each); other streams grow the lists as usual.
         const std::size_t objects = 32 + bytes.size() / kBytesPerObject;
         entries_.reserve(objects);
-        graph_.Reserve(objects);
         index_.Reserve(objects);
         edges_.reserve(2 * objects);
         classes_.reserve(objects);
@@ -411,27 +413,26 @@ private:
             return *repeated;
         }
         const std::size_t start = pos_;
-        ClassInfo parsed;
-        ClassInfo* info = &parsed;
-        info->name = Text("class name");
+        ClassInfo info{Text("class name"), std::nullopt, {}};
         const std::size_t countAt = pos_;
         const std::int32_t count = I32("member count");
         CheckCount("member count", count, 2, countAt);
-        info->members.resize(static_cast<std::size_t>(count));
-        for (MemberInfo& member : info->members) {
+        members_.assign(static_cast<std::size_t>(count), {});
+        for (MemberInfo& member : members_) {
             member.name = Text("member name");
         }
-        for (MemberInfo& member : info->members) {
+        for (MemberInfo& member : members_) {
             member.type.binaryType = ReadBinaryType();
         }
-        for (MemberInfo& member : info->members) {
+        for (MemberInfo& member : members_) {
             ReadAdditionalInfo(member.type);
         }
         if (type == RecordType::ClassWithMembersAndTypes) {
             const std::size_t libAt = pos_;
-            info->library = Library(I32("library id"), libAt);
+            info.library = Library(I32("library id"), libAt);
         }
-        const ClassInfo& kept = graph_.NewInfo(std::move(parsed));
+        info.members = members_;
+        const ClassInfo& kept = graph_.NewInfo(info);
         descriptions_.push_back({start, pos_ - start, type == RecordType::ClassWithMembersAndTypes, &kept});
         return kept;
     }
@@ -747,6 +748,7 @@ private:
     IdTable<std::int32_t> classIndex_;
     std::vector<const ClassInfo*> classes_;
     std::vector<Description> descriptions_;
+    std::vector<MemberInfo> members_; // of the description being read
     IdTable<std::int32_t> libraryIndex_;
     std::vector<std::string_view> libraries_;
     std::vector<Edge> edges_;
@@ -755,9 +757,9 @@ private:
 
 } // namespace
 
-Graph Reader::Read(std::span<const std::uint8_t> bytes, std::size_t* trailingBytes) {
+Graph Reader::Read(std::span<const std::uint8_t> bytes, std::size_t* trailingBytes, bool borrowed) {
     std::size_t trailing = 0;
-    Graph graph = Parser(bytes).Run(trailing);
+    Graph graph = Parser(bytes, borrowed).Run(trailing);
     if (trailingBytes) {
         *trailingBytes = trailing;
     }

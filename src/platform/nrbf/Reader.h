@@ -20,7 +20,10 @@ class Reader {
 public:
     static constexpr int MaxDepth = 64;
 
-    static Graph Read(std::span<const std::uint8_t> bytes, std::size_t* trailingBytes = nullptr);
+    // With `borrowed`, the graph's names and texts are views of `bytes`, which must then outlive it;
+    // otherwise the graph keeps a copy.
+    static Graph Read(std::span<const std::uint8_t> bytes, std::size_t* trailingBytes = nullptr,
+                      bool borrowed = false);
 };
 
 } // namespace platform::nrbf

@@ -27,7 +27,7 @@ struct Value {
     static Value Int32(std::int32_t value) { return Of(nrbf::Primitive::Int32(value)); }
     static Value Boolean(bool value) { return Of(nrbf::Primitive::Boolean(value)); }
     static Value Ref(Object& target) { return {Kind::Reference, {}, &target}; }
-    static Value Nest(ClassObject& value);
+    static Value Nest(ClassObject& value); // in ClassObject.h
     // Null for a null pointer.
     static Value Ref(Object* target) { return target ? Ref(*target) : Null(); }
     static Value Nest(ClassObject* value) { return value ? Nest(*value) : Null(); }

@@ -8,6 +8,7 @@
 #include "platform/nrbf/RecordType.h"
 #include "platform/nrbf/StringObject.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -137,7 +138,8 @@ private:
     }
 
     static bool SameMembers(const CachedClass& cached, const ClassInfo* info) {
-        return cached.info == info || cached.info->members == info->members;
+        return cached.info == info || std::equal(cached.info->members.begin(), cached.info->members.end(),
+                                                 info->members.begin(), info->members.end());
     }
 
     void WriteClass(const ClassObject& object, std::int32_t id) {
