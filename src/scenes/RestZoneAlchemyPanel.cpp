@@ -95,14 +95,18 @@ void BuildStock(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemy
     }
 }
 
-// The craft area's top in the tall layout, under the stock.
+// The craft area's top in the tall layout, under the stock; its buttons a thumb's height, a row apart.
 constexpr float TallCraftTop = 740.0f;
+constexpr float TallButton = 140.0f;
+constexpr float TallPitch = 156.0f;
+constexpr float TallQuantityTop = TallCraftTop + 2.0f * TallPitch + 254.0f;
 
 void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;
     const auto menu = [&](const char* name, float x, HubCaption caption) -> engine::Button& {
         const UiPlace wide = UiPlace::In(x, 66.0f, 220.0f, 52.0f);
-        const UiPlace tall = UiPlace::In(16.0f + (x - 460.0f) / 240.0f * 608.0f, TallCraftTop, 592.0f, 84.0f);
+        const UiPlace tall =
+            UiPlace::In(16.0f + (x - 460.0f) / 240.0f * 608.0f, TallCraftTop, 592.0f, TallButton);
         engine::Button& button = parts.layout->Add(
             UiBuilder::CaptionButton(parts.scene, &panel, name, wide, ButtonColor, caption, ButtonFont), wide,
             tall);
@@ -114,8 +118,8 @@ void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlche
     menu("BtnRocksMenu", 700.0f, HubCaption::Rocks).onClick.AddListener([&lab] { lab.RocksMenu(); });
     for (const Choice& choice : Choices) {
         const UiPlace wide = UiPlace::In(choice.x, 132.0f, 220.0f, 52.0f);
-        const UiPlace tall =
-            UiPlace::In(16.0f + (choice.x - 460.0f) / 240.0f * 608.0f, TallCraftTop + 100.0f, 592.0f, 84.0f);
+        const UiPlace tall = UiPlace::In(16.0f + (choice.x - 460.0f) / 240.0f * 608.0f,
+                                         TallCraftTop + TallPitch, 592.0f, TallButton);
         engine::Button& button =
             parts.layout->Add(UiBuilder::TranslatedButton(parts.scene, &panel, choice.name, wide, SlotColor,
                                                           choice.label, BodyFont),
@@ -141,7 +145,7 @@ void BuildPictures(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
     lab.bonePart = engine::PictureId::BonePart;
     lab.spectralFeather = engine::PictureId::SpectralFeather;
     const glm::vec4 white{1.0f};
-    const float top = TallCraftTop + 210.0f;
+    const float top = TallCraftTop + 2.0f * TallPitch + 4.0f;
     const auto picture = [&](const char* name, const UiPlace& wide, const UiPlace& tall) -> engine::Image& {
         return parts.layout->Add(
             UiBuilder::Panel(parts.scene, &panel, name, wide, white, engine::PictureId::EmptySlot), wide,
@@ -172,7 +176,7 @@ void BuildPictures(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
 
 void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;
-    const float top = TallCraftTop + 460.0f;
+    const float top = TallQuantityTop;
     const auto button = [&](engine::Button& built, const UiPlace& wide, const UiPlace& tall,
                             float tallFont) -> engine::Button& {
         parts.layout->Add(built, wide, tall);
@@ -183,27 +187,28 @@ void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
     const UiPlace lessWide = UiPlace::In(460.0f, 366.0f, 70.0f, 60.0f);
     lab.restQuantity = &button(
         UiBuilder::TextButton(parts.scene, &panel, "RestQuantity", lessWide, ButtonColor, "−", TitleFont),
-        lessWide, UiPlace::In(16.0f, top, 160.0f, 100.0f), TallTitleFont);
+        lessWide, UiPlace::In(16.0f, top, 160.0f, TallButton), TallTitleFont);
     lab.restQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(false); });
-    lab.currentCraftQuantity = &parts.layout->Add(
-        UiBuilder::Text(parts.scene, &panel, "CurrentCraftQuantity",
-                        UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f), "0", TitleFont),
-        UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f), UiPlace::In(186.0f, top, 200.0f, 100.0f), TallTitleFont);
+    lab.currentCraftQuantity =
+        &parts.layout->Add(UiBuilder::Text(parts.scene, &panel, "CurrentCraftQuantity",
+                                           UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f), "0", TitleFont),
+                           UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f),
+                           UiPlace::In(186.0f, top, 200.0f, TallButton), TallTitleFont);
     const UiPlace moreWide = UiPlace::In(660.0f, 366.0f, 70.0f, 60.0f);
     lab.addQuantity = &button(
         UiBuilder::TextButton(parts.scene, &panel, "AddQuantity", moreWide, ButtonColor, "+", TitleFont),
-        moreWide, UiPlace::In(396.0f, top, 160.0f, 100.0f), TallTitleFont);
+        moreWide, UiPlace::In(396.0f, top, 160.0f, TallButton), TallTitleFont);
     lab.addQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(true); });
     const UiPlace maxWide = UiPlace::In(750.0f, 366.0f, 170.0f, 60.0f);
     lab.maxQuantity = &button(UiBuilder::CaptionButton(parts.scene, &panel, "MaxQuantity", maxWide,
                                                        ButtonColor, HubCaption::Max, ButtonFont),
-                              maxWide, UiPlace::In(624.0f, top, 592.0f, 100.0f), TallFont);
+                              maxWide, UiPlace::In(624.0f, top, 592.0f, TallButton), TallFont);
     lab.maxQuantity->onClick.AddListener([&lab] { lab.SelectMaxQuantity(); });
     const UiPlace craftWide = UiPlace::In(460.0f, 450.0f, 460.0f, 70.0f);
     engine::Button& craft =
         button(UiBuilder::CaptionButton(parts.scene, &panel, "BtnCraft", craftWide, AccentColor,
                                         HubCaption::Craft, TitleFont),
-               craftWide, UiPlace::In(16.0f, top + 130.0f, 1200.0f, 110.0f), TallTitleFont);
+               craftWide, UiPlace::In(16.0f, top + TallPitch, 1200.0f, TallButton), TallTitleFont);
     craft.onClick.AddListener([&lab] { lab.CraftSelectedItem(); });
     look.craft = &craft;
 }
@@ -214,7 +219,7 @@ void BuildRestZoneAlchemyPanel(RestZoneParts& parts) {
     const UiPlace wide = UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f);
     engine::Image& panel =
         parts.layout->Add(UiBuilder::Panel(parts.scene, &parts.ui, "AlchemyPanel", wide, PanelColor), wide,
-                          UiPlace::Centered(1232.0f, TallCraftTop + 460.0f + 130.0f + 130.0f));
+                          UiPlace::Centered(1232.0f, TallQuantityTop + TallPitch + TallButton + 24.0f));
     parts.hub.alchemyPanel = &panel.gameObject();
     parts.layout->Add(UiBuilder::Captioned(parts.scene, &panel.gameObject(), "Title",
                                            UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Alchemy,

@@ -43,9 +43,9 @@ void BuildStationLabels(RestZoneParts& parts) {
         }
         UiPlace place = UiPlace::In(0.0f, 0.0f, 176.0f, 50.0f);
         place.pivot = {0.5f, 0.0f};
-        // Upright the room is narrow: the tags grow to the smallest text a phone shows, and no more, so
-        // neighbours stay apart.
-        UiPlace tall = UiPlace::In(0.0f, 0.0f, 260.0f, 84.0f);
+        // Upright the room is narrow: the tags grow to a thumb's height and the smallest text a phone
+        // shows, and no wider, so neighbours stay apart.
+        UiPlace tall = UiPlace::In(0.0f, 0.0f, 260.0f, 140.0f);
         tall.pivot = place.pivot;
         engine::Button& pill =
             parts.layout->Add(UiBuilder::PictureButton(parts.scene, &parts.ui,
@@ -57,14 +57,14 @@ void BuildStationLabels(RestZoneParts& parts) {
         parts.layout
             ->Add(
                 UiBuilder::Panel(parts.scene, &pill.gameObject(), "icon", icon, glm::vec4(1.0f), tag.picture),
-                icon, UiPlace::In(6.0f, 12.0f, 60.0f, 60.0f))
+                icon, UiPlace::In(6.0f, 36.0f, 68.0f, 68.0f))
             .raycastTarget = false;
         // One line: a name broken in two reads worse than one a little past its tag on a narrow screen.
         const UiPlace label = UiPlace::In(46.0f, 0.0f, 124.0f, 50.0f);
         parts.layout
             ->Add(UiBuilder::Captioned(parts.scene, &pill.gameObject(), "label", label, tag.caption,
                                        ButtonFont),
-                  label, UiPlace::In(68.0f, 0.0f, 186.0f, 84.0f), 44.0f)
+                  label, UiPlace::In(76.0f, 0.0f, 180.0f, 140.0f), 44.0f)
             .wrap = false;
         labels.tags.push_back({station, &pill.gameObject()});
     }
@@ -79,11 +79,12 @@ void BuildRestZoneHud(RestZoneParts& parts) {
 
     // Upright the corner buttons grow to a thumb's size and the smallest text a phone shows.
     constexpr float TallFont = 44.0f;
+    constexpr float TallCorner = 140.0f;
     UiLayout& layout = *parts.layout;
     const UiPlace backPlace = UiPlace::In(SafeX, SafeY, 180.0f, 52.0f);
     engine::Button& back = layout.Add(UiBuilder::CaptionButton(scene, &parts.ui, "BtnBack", backPlace,
                                                                ButtonColor, HubCaption::Back, ButtonFont),
-                                      backPlace, UiPlace::In(SafeX, SafeY, 360.0f, 100.0f), TallFont);
+                                      backPlace, UiPlace::In(SafeX, SafeY, 360.0f, TallCorner), TallFont);
     back.onClick.AddListener([&hub] { hub.BtnBack(); });
     back.action = engine::ControlAction::Back;
     back.gameObject().AddComponent<btnClickSound>();
@@ -94,7 +95,7 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     engine::Button& settings =
         layout.Add(UiBuilder::CaptionButton(scene, &parts.ui, "BtnSettings", settingsPlace, ButtonColor,
                                             HubCaption::Settings, ButtonFont),
-                   settingsPlace, UiPlace::TopRight(SafeX, SafeY, 340.0f, 100.0f), TallFont);
+                   settingsPlace, UiPlace::TopRight(SafeX, SafeY, 340.0f, TallCorner), TallFont);
     settings.action = engine::ControlAction::Settings;
     settings.gameObject().AddComponent<btnClickSound>();
     hub.btnSettings = &settings.gameObject();
@@ -103,7 +104,7 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     engine::Button& shop =
         layout.Add(UiBuilder::TranslatedButton(scene, &parts.ui, "BtnShop", shopPlace, AccentColor,
                                                Dictionary::ShopTitle, ButtonFont),
-                   shopPlace, UiPlace::TopRight(SafeX + 370.0f, SafeY, 340.0f, 100.0f), TallFont);
+                   shopPlace, UiPlace::TopRight(SafeX + 370.0f, SafeY, 340.0f, TallCorner), TallFont);
     shopManagerUI& shopUi = parts.shop;
     shop.onClick.AddListener([&shopUi] { shopUi.SwapShopState(); });
     shop.gameObject().AddComponent<btnClickSound>().sound = GameSounds::ShopOpen;

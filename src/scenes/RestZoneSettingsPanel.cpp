@@ -25,15 +25,29 @@ using Assets::Scriptts::Models::Dictionary;
 
 namespace {
 
-// Upright the two columns stack, one under the other, across the panel's whole width; texts are set for
-// the smallest a phone held upright shows.
+// Upright the two columns stack, one under the other, across the panel's whole width, one control a row;
+// texts are set for the smallest a phone held upright shows, rows for a thumb.
 constexpr float TallFont = 44.0f;
-constexpr float TallRow = 94.0f;
-constexpr float TallHeight = 84.0f;
+constexpr float TallTop = 110.0f;
+constexpr float TallRow = 146.0f;
+constexpr float TallHeight = 138.0f;
 constexpr float TallLeft = 30.0f;
 constexpr float TallWidth = 1180.0f;
 constexpr float TallHalf = 580.0f;
 constexpr float TallSecond = TallLeft + TallWidth - TallHalf;
+
+// The rows upright, top to bottom.
+constexpr int SoundRow = 0;
+constexpr int LanguageRow = 1;
+constexpr int TextsRow = 2;
+constexpr int DeviceRow = 3;
+constexpr int ControlsRow = DeviceRow + 6;
+constexpr int ExitRow = ControlsRow + 1;
+constexpr int CloseRow = ExitRow + 1;
+
+constexpr float TallY(int row) {
+    return TallTop + TallRow * static_cast<float>(row);
+}
 
 UiPlace TallRowPlace(float y, float x = TallLeft, float width = TallWidth) {
     return UiPlace::In(x, y, width, TallHeight);
@@ -49,11 +63,14 @@ engine::Button& MenuButton(engine::Scene& scene, engine::GameObject& parent, con
 
 void BuildLanguageButtons(RestZoneParts& parts, engine::GameObject& panel, settingsMenuUI& menu) {
     engine::Scene& scene = parts.scene;
+    // Upright the label stands left of the two languages, on their row.
+    constexpr float TallLabel = 300.0f;
+    constexpr float TallChoice = (TallWidth - TallLabel - 20.0f) / 2.0f;
     const UiPlace wideLabel = UiPlace::In(30.0f, 150.0f, 440.0f, 46.0f);
     parts.layout->Add(UiBuilder::Translated(scene, &panel, "LanguageLabel", wideLabel,
                                             Dictionary::SettingsLanguageLabel, ButtonFont,
                                             engine::TextAlignment::MiddleLeft),
-                      wideLabel, UiPlace::In(TallLeft, 190.0f, TallWidth, 70.0f), TallFont);
+                      wideLabel, TallRowPlace(TallY(LanguageRow), TallLeft, TallLabel), TallFont);
     struct Language {
         const char* name;
         const char* text;
@@ -62,12 +79,13 @@ void BuildLanguageButtons(RestZoneParts& parts, engine::GameObject& panel, setti
         float tallX;
     };
     auto& look = panel.AddComponent<RestZoneLanguageLook>();
-    for (const Language& language : {Language{"BtnSpanish", "Español", 0, 30.0f, TallLeft},
-                                     Language{"BtnEnglish", "English", 1, 260.0f, TallSecond}}) {
+    for (const Language& language :
+         {Language{"BtnSpanish", "Español", 0, 30.0f, TallLeft + TallLabel},
+          Language{"BtnEnglish", "English", 1, 260.0f, TallLeft + TallLabel + TallChoice + 20.0f}}) {
         const UiPlace wide = UiPlace::In(language.x, 204.0f, 210.0f, 56.0f);
         engine::Button& button = parts.layout->Add(
             UiBuilder::TextButton(scene, &panel, language.name, wide, ButtonColor, language.text, ButtonFont),
-            wide, TallRowPlace(270.0f, language.tallX, TallHalf), TallFont);
+            wide, TallRowPlace(TallY(LanguageRow), language.tallX, TallChoice), TallFont);
         const int culture = language.culture;
         engine::Scene* owner = &scene;
         button.onClick.AddListener([&menu, owner, culture] {
@@ -89,37 +107,47 @@ engine::GameObject& BuildTextPanel(RestZoneParts& parts, engine::GameObject& par
     const UiPlace wideText = UiPlace::In(30.0f, 24.0f, 760.0f, 420.0f);
     parts.layout->Add(UiBuilder::Translated(scene, &panel.gameObject(), "text", wideText, text, BodyFont,
                                             engine::TextAlignment::UpperLeft),
-                      wideText, UiPlace::In(30.0f, 24.0f, 1160.0f, 1040.0f), 40.0f);
+                      wideText, UiPlace::In(30.0f, 24.0f, 1160.0f, 990.0f), 40.0f);
     panel.gameObject().SetActive(false);
     const UiPlace wideClose = UiPlace::In(290.0f, 462.0f, 240.0f, 56.0f);
     parts.layout
         ->Add(MenuButton(scene, panel.gameObject(), closeName, wideClose, Dictionary::OthersCloseLabel,
                          AccentColor),
-              wideClose, TallRowPlace(1090.0f, 310.0f, 600.0f), TallFont)
+              wideClose, TallRowPlace(1040.0f, 310.0f, 600.0f), TallFont)
         .action = engine::ControlAction::Close;
     return panel.gameObject();
 }
 
 constexpr float DeviceX = 500.0f;
-constexpr float TallDeviceTop = 490.0f;
+
+// A row of the device column: its top, wide and upright.
+struct DeviceLine {
+    float y;
+    float tallY;
+};
+
+// The row's caption at its left, as wide as the row's control leaves room for.
+DeviceLine BuildDeviceLabel(RestZoneParts& parts, engine::GameObject& panel, const std::string& name, int row,
+                            HubCaption caption, float wideWidth, float tallWidth) {
+    const DeviceLine line{76.0f + 66.0f * static_cast<float>(row), TallY(DeviceRow + row)};
+    const UiPlace wide = UiPlace::In(DeviceX, line.y, wideWidth, 56.0f);
+    parts.layout->Add(UiBuilder::Captioned(parts.scene, &panel, name + "Label", wide, caption, ButtonFont,
+                                           engine::TextAlignment::MiddleLeft),
+                      wide, TallRowPlace(line.tallY, TallLeft, tallWidth), TallFont);
+    return line;
+}
 
 // A label, then a track whose handle the finger drags, and the value it stands at.
 engine::Slider& BuildSlider(RestZoneParts& parts, engine::GameObject& panel, const char* name, int row,
                             HubCaption caption, const UiBuilder::SliderRange& range) {
-    engine::Scene& scene = parts.scene;
-    const float y = 76.0f + 66.0f * static_cast<float>(row);
-    const float tallY = TallDeviceTop + TallRow * static_cast<float>(row);
-    const UiPlace wideLabel = UiPlace::In(DeviceX, y, 220.0f, 56.0f);
-    parts.layout->Add(UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", wideLabel, caption,
-                                           ButtonFont, engine::TextAlignment::MiddleLeft),
-                      wideLabel, TallRowPlace(tallY, TallLeft, 420.0f), TallFont);
-    const UiPlace wide = UiPlace::In(DeviceX + 230.0f, y, 185.0f, 56.0f);
+    const DeviceLine line = BuildDeviceLabel(parts, panel, name, row, caption, 220.0f, 420.0f);
+    const UiPlace wide = UiPlace::In(DeviceX + 230.0f, line.y, 185.0f, 56.0f);
     constexpr float WideValue = 95.0f;
     constexpr float TallTrack = 560.0f;
     engine::Slider& slider =
-        parts.layout->Add(UiBuilder::ValueSlider(scene, &panel, std::string(name) + "Slider", wide, range,
-                                                 WideValue, ButtonFont, AccentColor),
-                          wide, TallRowPlace(tallY, 460.0f, TallTrack));
+        parts.layout->Add(UiBuilder::ValueSlider(parts.scene, &panel, std::string(name) + "Slider", wide,
+                                                 range, WideValue, ButtonFont, AccentColor),
+                          wide, TallRowPlace(line.tallY, 460.0f, TallTrack));
     parts.layout->Add(
         *slider.gameObject().Find("value"), UiPlace::In(wide.size.x, 0.0f, WideValue, wide.size.y),
         UiPlace::In(TallTrack, 0.0f, TallLeft + TallWidth - 460.0f - TallTrack, TallHeight), TallFont);
@@ -128,16 +156,10 @@ engine::Slider& BuildSlider(RestZoneParts& parts, engine::GameObject& panel, con
 
 engine::Toggle& BuildSwitch(RestZoneParts& parts, engine::GameObject& panel, const char* name, int row,
                             HubCaption caption) {
-    engine::Scene& scene = parts.scene;
-    const float y = 76.0f + 66.0f * static_cast<float>(row);
-    const float tallY = TallDeviceTop + TallRow * static_cast<float>(row);
-    const UiPlace wideLabel = UiPlace::In(DeviceX, y, 300.0f, 56.0f);
-    parts.layout->Add(UiBuilder::Captioned(scene, &panel, std::string(name) + "Label", wideLabel, caption,
-                                           ButtonFont, engine::TextAlignment::MiddleLeft),
-                      wideLabel, TallRowPlace(tallY, TallLeft, 900.0f), TallFont);
-    const UiPlace wide = UiPlace::In(890.0f, y, 116.0f, 56.0f);
-    return parts.layout->Add(UiBuilder::Switch(scene, &panel, name, wide, false, SlotColor), wide,
-                             TallRowPlace(tallY, TallLeft + TallWidth - 150.0f, 150.0f));
+    const DeviceLine line = BuildDeviceLabel(parts, panel, name, row, caption, 300.0f, 900.0f);
+    const UiPlace wide = UiPlace::In(890.0f, line.y, 116.0f, 56.0f);
+    return parts.layout->Add(UiBuilder::Switch(parts.scene, &panel, name, wide, false, SlotColor), wide,
+                             TallRowPlace(line.tallY, TallLeft + TallWidth - 150.0f, 150.0f));
 }
 
 void BuildDeviceColumn(RestZoneParts& parts, engine::GameObject& panel) {
@@ -159,7 +181,7 @@ void BuildDeviceColumn(RestZoneParts& parts, engine::GameObject& panel) {
     engine::Button& controls =
         parts.layout->Add(UiBuilder::CaptionButton(scene, &panel, "BtnControls", wide, ButtonColor,
                                                    HubCaption::Controls, ButtonFont),
-                          wide, TallRowPlace(TallDeviceTop + 6.0f * TallRow + 10.0f), TallFont);
+                          wide, TallRowPlace(TallY(ControlsRow)), TallFont);
     engine::Scene* owner = &scene;
     controls.onClick.AddListener([owner] {
         if (auto* hint = owner->FindObjectOfType<RestZoneControlsHint>()) {
@@ -179,24 +201,24 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
     parts.settings = &menu;
 
     // The rows under the device column when the columns stack.
-    const float tallFoot = TallDeviceTop + 7.0f * TallRow + 20.0f;
+    const float tallFoot = TallY(ExitRow);
     const UiPlace wide = UiPlace::Centered(1040.0f, 560.0f);
     engine::Image& panel = layout.Add(UiBuilder::Panel(scene, &parts.ui, "SettingsPanel", wide, PanelColor),
-                                      wide, UiPlace::Centered(1240.0f, tallFoot + 2.0f * TallRow + 80.0f));
+                                      wide, UiPlace::Centered(1240.0f, TallY(CloseRow + 1) + 80.0f));
     engine::GameObject& inside = panel.gameObject();
     menu.settingsPanel = &inside;
     const UiPlace wideTitle = UiPlace::In(30.0f, 12.0f, 440.0f, 50.0f);
     layout.Add(UiBuilder::Captioned(scene, &inside, "Title", wideTitle, HubCaption::Settings, TitleFont),
-               wideTitle, UiPlace::In(TallLeft, 14.0f, TallWidth, 70.0f), 52.0f);
+               wideTitle, UiPlace::In(TallLeft, 14.0f, TallWidth, 80.0f), 52.0f);
 
     const UiPlace wideSound = UiPlace::In(30.0f, 80.0f, 300.0f, 56.0f);
     layout.Add(UiBuilder::Translated(scene, &inside, "SoundLabel", wideSound, Dictionary::SettingsSoundLabel,
                                      ButtonFont, engine::TextAlignment::MiddleLeft),
-               wideSound, TallRowPlace(96.0f, TallLeft, 900.0f), TallFont);
+               wideSound, TallRowPlace(TallY(SoundRow), TallLeft, 900.0f), TallFont);
     const UiPlace wideToggle = UiPlace::In(350.0f, 80.0f, 120.0f, 56.0f);
     engine::Image& toggleBox =
         layout.Add(UiBuilder::Panel(scene, &inside, "SoundToggle", wideToggle, SlotColor), wideToggle,
-                   TallRowPlace(96.0f, TallLeft + TallWidth - 150.0f, 150.0f));
+                   TallRowPlace(TallY(SoundRow), TallLeft + TallWidth - 150.0f, 150.0f));
     menu.sound = &toggleBox.gameObject().AddComponent<engine::Toggle>();
 
     BuildLanguageButtons(parts, inside, menu);
@@ -206,12 +228,12 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
     layout
         .Add(MenuButton(scene, inside, "BtnCredits", wideCredits, Dictionary::SettingsCreditsLabel,
                         ButtonColor),
-             wideCredits, TallRowPlace(374.0f, TallLeft, TallHalf), TallFont)
+             wideCredits, TallRowPlace(TallY(TextsRow), TallLeft, TallHalf), TallFont)
         .onClick.AddListener([&menu] { menu.ToggleCreditPanel(); });
     const UiPlace wideAbout = UiPlace::In(260.0f, 284.0f, 210.0f, 56.0f);
     layout
         .Add(MenuButton(scene, inside, "BtnAbout", wideAbout, Dictionary::SettingsAboutLabel, ButtonColor),
-             wideAbout, TallRowPlace(374.0f, TallSecond, TallHalf), TallFont)
+             wideAbout, TallRowPlace(TallY(TextsRow), TallSecond, TallHalf), TallFont)
         .onClick.AddListener([&menu] { menu.ToggleAboutPanel(); });
     const UiPlace wideExit = UiPlace::In(30.0f, 364.0f, 440.0f, 60.0f);
     engine::Button& exit = layout.Add(
@@ -219,11 +241,11 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
         wideExit, TallRowPlace(tallFoot), TallFont);
     exit.onClick.AddListener([&menu] { menu.ExitGame(); });
     BuildRestZoneSaveTransfer(scene, inside, exit.gameObject(), layout, TallRowPlace(tallFoot),
-                              UiPlace::In(TallLeft, tallFoot + 2.0f * TallRow, TallWidth, 60.0f));
+                              UiPlace::In(TallLeft, TallY(CloseRow + 1), TallWidth, 60.0f));
     const UiPlace wideClose = UiPlace::In(30.0f, 448.0f, 440.0f, 60.0f);
     engine::Button& close = layout.Add(
         MenuButton(scene, inside, "BtnCloseSettings", wideClose, Dictionary::OthersCloseLabel, ButtonColor),
-        wideClose, TallRowPlace(tallFoot + TallRow), TallFont);
+        wideClose, TallRowPlace(TallY(CloseRow)), TallFont);
     close.onClick.AddListener([&menu] { menu.TogglePanel(); });
     close.action = engine::ControlAction::Close;
 

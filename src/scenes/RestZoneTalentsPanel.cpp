@@ -182,7 +182,7 @@ void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
     const float tallTop = Tall.top + 5.0f * Tall.tierPitch + 10.0f;
     engine::Image& box = parts.layout->Add(
         UiBuilder::Panel(scene, &panel, "Description", UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), BoxColor),
-        UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), UiPlace::In(16.0f, tallTop, 1200.0f, 560.0f));
+        UiPlace::In(800.0f, 66.0f, 364.0f, 514.0f), UiPlace::In(16.0f, tallTop, 1200.0f, 620.0f));
     hub.description = &box.gameObject();
     engine::GameObject& inside = box.gameObject();
     hub.talentTitle = &parts.layout->Add(
@@ -201,7 +201,7 @@ void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
     engine::Button& up = parts.layout->Add(
         UiBuilder::CaptionButton(scene, &inside, "BtnTalentUp", UiPlace::In(72.0f, 440.0f, 220.0f, 56.0f),
                                  AccentColor, HubCaption::Upgrade, ButtonFont),
-        UiPlace::In(72.0f, 440.0f, 220.0f, 56.0f), UiPlace::In(404.0f, 462.0f, 400.0f, 80.0f));
+        UiPlace::In(72.0f, 440.0f, 220.0f, 56.0f), UiPlace::In(404.0f, 462.0f, 400.0f, 140.0f));
     parts.layout->Add(*up.gameObject().Find("label"), UiPlace::Fill(), UiPlace::Fill(), 44.0f);
     up.onClick.AddListener([&hub] { hub.UpgradeTalent(); });
     up.gameObject().AddComponent<btnClickSound>().sound = GameSounds::TalentUp;
@@ -215,7 +215,7 @@ void BuildRestZoneTalentsPanel(RestZoneParts& parts) {
     const UiPlace wide = UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f);
     engine::Image& panel =
         parts.layout->Add(UiBuilder::Panel(scene, &parts.ui, "TalentsPanel", wide, PanelColor), wide,
-                          UiPlace::Centered(1232.0f, 1760.0f));
+                          UiPlace::Centered(1232.0f, 1820.0f));
     engine::GameObject& inside = panel.gameObject();
     parts.hub.talentsPanel = &inside;
     parts.layout->Add(UiBuilder::Captioned(scene, &inside, "Title", UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f),
