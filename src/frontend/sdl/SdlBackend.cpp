@@ -94,6 +94,7 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
         return false;
     }
     SetWindowIcon();
+    pins_.emplace(window_->Describe());
     return true;
 }
 
@@ -123,6 +124,7 @@ void SdlBackend::Present() {
     window_->Swap();
     // Without a display nothing waits for the frame: a software renderer would queue frames without end.
     window_->Gl().Finish();
+    pins_->AfterFrame();
 }
 
 void SdlBackend::PollEvents(std::vector<DeviceEvent>& events) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "frontend/Backend.h"
+#include "frontend/sdl/RasterThreadPins.h"
 #include "frontend/sdl/Window.h"
 
 #include <SDL2/SDL.h>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace frontend {
 
@@ -59,6 +61,7 @@ private:
     bool sdlStarted_ = false;
     bool ttfStarted_ = false;
     std::unique_ptr<Window> window_;
+    std::optional<RasterThreadPins> pins_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 
