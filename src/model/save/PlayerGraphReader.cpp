@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace Assets::Scriptts::Models {
 namespace {
@@ -99,37 +99,55 @@ const ClassObject* ClassIn(const Value& value) {
     return nullptr;
 }
 
-const ClassObject& GameObject(const Value& value, const Where& where, std::string_view type) {
-    const ClassObject* object = ClassIn(value);
-    if (!object || !IsModel(object->Info().name, type)) {
-        FailFound(where, value, "an object of class ", kModel, type);
-    }
-    return *object;
-}
+// The classes a value may be of: a game type (named with any library), or the platform's classes whose
+// names start with `prefix` (its collections are named with their element types).
+struct ClassCheck {
+    std::string_view prefix;
+    std::string_view type;
+    // How a message names them, when not by the prefix.
+    std::string_view named;
 
-// The platform's collections are named with their element types; the library and core names may vary.
-const ClassObject& SystemObject(const Value& value, const Where& where, std::string_view prefix) {
-    const ClassObject* object = ClassIn(value);
-    if (!object || !object->Info().name.starts_with(prefix)) {
-        FailFound(where, value, "a ", prefix, "...]");
+    static ClassCheck Game(std::string_view type) { return {kModel, type, {}}; }
+    static ClassCheck System(std::string_view prefix, std::string_view named = {}) {
+        return {prefix, {}, named};
     }
-    return *object;
-}
 
-// The values of a class's members by name. The positions are worked out once per class description,
-// which every object of the class in a stream shares; the last two are kept, as a map with pairs and
-// one without, described apart, come in turns.
+    bool Accepts(std::string_view name) const {
+        return type.empty() ? name.starts_with(prefix) : IsModel(name, type);
+    }
+    [[noreturn]] void Fail(const Where& where, const Value& found) const {
+        if (!type.empty()) {
+            FailFound(where, found, "an object of class ", kModel, type);
+        }
+        if (!named.empty()) {
+            FailFound(where, found, named);
+        }
+        FailFound(where, found, "a ", prefix, "...]");
+    }
+};
+
+// The values of the named members of objects of the classes a check accepts. The check and the positions
+// are worked out once per class description, which every object of the class in a stream shares; the last
+// two are kept, as a map with pairs and one without, described apart, come in turns.
 template <std::size_t N> class Members {
 public:
-    explicit Members(std::array<std::string_view, N> names) : names_(names) {}
+    // Members past the first `required` may be missing; their values are then null.
+    Members(ClassCheck check, std::array<std::string_view, N> names, std::size_t required = N)
+        : check_(check), names_(names), required_(required) {}
 
+    const std::array<const Value*, N>& Of(const Value& value, const Where& where) {
+        const ClassObject* object = ClassIn(value);
+        if (!object || (!Knows(object->Info()) && !check_.Accepts(object->Info().name))) {
+            check_.Fail(where, value);
+        }
+        return Of(*object, where);
+    }
+
+    // An object of an accepted class.
     const std::array<const Value*, N>& Of(const ClassObject& object, const Where& where) {
-        const std::array<int, N>& index = PositionsIn(object.Info());
+        const std::array<int, N>& index = PositionsIn(object.Info(), where);
         for (std::size_t n = 0; n < N; ++n) {
-            if (index[n] < 0) {
-                Fail(where, "member " + std::string(names_[n]) + " is missing");
-            }
-            values_[n] = &object.Values()[static_cast<std::size_t>(index[n])];
+            values_[n] = index[n] < 0 ? nullptr : &object.Values()[static_cast<std::size_t>(index[n])];
         }
         return values_;
     }
@@ -140,26 +158,36 @@ private:
         std::array<int, N> index{};
     };
 
-    const std::array<int, N>& PositionsIn(const platform::nrbf::ClassInfo& info) {
+    bool Knows(const platform::nrbf::ClassInfo& info) const {
+        return known_[0].info == &info || known_[1].info == &info;
+    }
+
+    const std::array<int, N>& PositionsIn(const platform::nrbf::ClassInfo& info, const Where& where) {
         if (known_[0].info != &info) {
             if (known_[1].info != &info) {
-                known_[1] = {&info, {}};
+                Known found{&info, {}};
                 for (std::size_t n = 0; n < N; ++n) {
-                    known_[1].index[n] = -1;
+                    found.index[n] = -1;
                     for (std::size_t i = 0; i < info.members.size(); ++i) {
                         if (info.members[i].name == names_[n]) {
-                            known_[1].index[n] = static_cast<int>(i);
+                            found.index[n] = static_cast<int>(i);
                             break;
                         }
                     }
+                    if (found.index[n] < 0 && n < required_) {
+                        Fail(where, "member " + std::string(names_[n]) + " is missing");
+                    }
                 }
+                known_[1] = found;
             }
             std::swap(known_[0], known_[1]);
         }
         return known_[0].index;
     }
 
+    ClassCheck check_;
     std::array<std::string_view, N> names_;
+    std::size_t required_;
     std::array<Known, 2> known_{};
     std::array<const Value*, N> values_{};
 };
@@ -206,12 +234,31 @@ constexpr std::string_view kTalentMap =
     "System.Collections.Generic.Dictionary`2[[Assets.Scriptts.Models.TalentsTypes,";
 constexpr std::string_view kPair = "System.Collections.Generic.KeyValuePair`2[[Assets.Scriptts.Models.";
 
-// One pass over a player graph; keeps the member positions of each class it meets.
+template <class Record> Members<FieldCount<Record>()> RecordMembers() {
+    return {ClassCheck::Game(StoredName<Record>()), StoredNames<Record>()};
+}
+
+Members<3> ListMembers(std::string_view type) {
+    return {ClassCheck::System(type), {"_items", "_size", "_version"}};
+}
+
+// A map that never held an entry may have no KeyValuePairs member.
+Members<4> MapMembers(std::string_view type) {
+    return {ClassCheck::System(type), {"Version", "Comparer", "HashSize", "KeyValuePairs"}, 3};
+}
+
+template <class E> struct EnumMembers { Members<1> members{ClassCheck::Game(StoredName<E>()), {"value__"}}; };
+
+// One pass over a player graph; keeps what it learnt of each class description it meets.
 class GraphReader {
 public:
     // Each member as the record's table row says; a collection is named by its property in messages.
     template <class Record> void ReadRecord(const ClassObject& object, Record& record, const Where& w) {
-        const auto& v = MembersOf<Record>().Of(object, w);
+        Fill(MembersOf<Record>().Of(object, w), record, w);
+    }
+
+private:
+    template <class Record, class Values> void Fill(const Values& v, Record& record, const Where& w) {
         ForEachField<Record>([&](const auto& field, std::size_t i) {
             using T = typename std::decay_t<decltype(field)>::Type;
             const bool collection = IsList<T>::value || IsMap<T>::value;
@@ -219,30 +266,14 @@ public:
         });
     }
 
-private:
-    // GameObject, with the class descriptions already found right remembered: objects of a class share one.
-    const ClassObject& Game(const Value& value, const Where& where, std::string_view type) {
-        if (const ClassObject* object = ClassIn(value)) {
-            for (const auto& [info, name] : verified_) {
-                if (info == &object->Info() && name == type.data()) {
-                    return *object;
-                }
-            }
-            const ClassObject& checked = GameObject(value, where, type);
-            verified_.emplace_back(&checked.Info(), type.data());
-            return checked;
-        }
-        return GameObject(value, where, type);
-    }
-
-    template <class E> E EnumOf(const Value& value, const Where& where, std::string_view type) {
-        const auto& v = enum_.Of(Game(value, where, type), where);
+    template <class E> E EnumOf(const Value& value, const Where& where) {
+        const auto& v = std::get<EnumMembers<E>>(enums_).members.Of(value, where);
         return static_cast<E>(Int(*v[0], where.Member("value__")));
     }
 
     template <class Record> Record RecordIn(const Value& value, const Where& w) {
         Record record;
-        ReadRecord(Game(value, w, StoredName<Record>()), record, w);
+        Fill(MembersOf<Record>().Of(value, w), record, w);
         return record;
     }
 
@@ -251,14 +282,12 @@ private:
     void Load(const Value& value, const Where& w, std::optional<std::string>& out) { out = Text(value, w); }
     template <class E>
     requires std::is_enum_v<E>
-    void Load(const Value& value, const Where& w, E& out) { out = EnumOf<E>(value, w, StoredName<E>()); }
+    void Load(const Value& value, const Where& w, E& out) { out = EnumOf<E>(value, w); }
     template <class T> void Load(const Value& value, const Where& w, List<T>& out) {
-        const bool talents = std::is_same_v<T, TalentsPlayer>;
-        out = ListOf<T>(value, w, talents ? kTalentList : kItemList, talents ? talentList_ : itemList_,
-                        [this](const Value& e, const Where& ew) { return RecordIn<T>(e, ew); });
+        out = ListOf<T>(value, w, std::is_same_v<T, TalentsPlayer> ? talentList_ : itemList_);
     }
     template <class K> void Load(const Value& value, const Where& w, Map<K, int>& out) {
-        out = MapOf<K>(value, w, std::is_same_v<K, ZoneTypes> ? kZoneMap : kTalentMap, StoredName<K>());
+        out = MapOf<K>(value, w, std::is_same_v<K, ZoneTypes> ? zoneMap_ : talentMap_);
     }
 
     template <class Record> auto& MembersOf() {
@@ -271,15 +300,13 @@ private:
         }
     }
 
-    template <class T, class Element>
-    List<T> ListOf(const Value& value, const Where& where, std::string_view type, Members<3>& members,
-                   Element element) {
+    template <class T> List<T> ListOf(const Value& value, const Where& where, Members<3>& members) {
         List<T> list;
         if (value.IsNull()) {
             list.StoredNull = true;
             return list;
         }
-        const auto& v = members.Of(SystemObject(value, where, type), where);
+        const auto& v = members.Of(value, where);
         const int size = Int(*v[1], where.Member("_size"));
         const int version = Int(*v[2], where.Member("_version"));
         // A list that never had room has no array in some writers' files; it holds nothing.
@@ -296,7 +323,7 @@ private:
             if (entry.IsNull()) {
                 list.AddNull();
             } else {
-                list.Add(element(entry, where.At(i)));
+                list.Add(RecordIn<T>(entry, where.At(i)));
             }
         }
         list.Capacity = capacity;
@@ -304,20 +331,17 @@ private:
         return list;
     }
 
-    template <class K>
-    Map<K, int> MapOf(const Value& value, const Where& where, std::string_view type,
-                      std::string_view keyType) {
+    template <class K> Map<K, int> MapOf(const Value& value, const Where& where, Members<4>& members) {
         Map<K, int> map;
         if (value.IsNull()) {
             map.StoredNull = true;
             return map;
         }
-        const ClassObject& object = SystemObject(value, where, type);
-        const auto& v = map_.Of(object, where);
+        const auto& v = members.Of(value, where);
         const int version = Int(*v[0], where.Member("Version"));
         const int hashSize = Int(*v[2], where.Member("HashSize"));
         // A map with buckets must store its pairs; one without may still carry them, and they are kept.
-        const Value* pairsValue = object.Info().members.size() > 3 ? object.Find("KeyValuePairs") : nullptr;
+        const Value* pairsValue = v[3];
         // Without buckets the platform does not look at the pairs, so a null array is no pairs.
         if (pairsValue && pairsValue->IsNull() && hashSize == 0) {
             pairsValue = nullptr;
@@ -334,13 +358,8 @@ private:
             map.Reserve(static_cast<int>(std::min<std::size_t>(pairs.Length(), kMostReserved)));
             for (std::size_t i = 0; i < pairs.Length(); ++i) {
                 const Where at = where.At(static_cast<int>(i));
-                const Value& entry = pairs.At(i);
-                const ClassObject* pair = ClassIn(entry);
-                if (!pair || !pair->Info().name.starts_with(kPair)) {
-                    FailFound(at, entry, "a key/value pair");
-                }
-                const auto& kv = pair_.Of(*pair, at);
-                const K key = EnumOf<K>(*kv[0], at.Member("key"), keyType);
+                const auto& kv = pair_.Of(pairs.At(i), at);
+                const K key = EnumOf<K>(*kv[0], at.Member("key"));
                 if (map.ContainsKey(key)) {
                     Fail(at, "key " + std::to_string(static_cast<int>(key)) + " appears twice");
                 }
@@ -352,15 +371,17 @@ private:
         return map;
     }
 
-    Members<FieldCount<Player>()> player_{StoredNames<Player>()};
-    Members<FieldCount<TalentsPlayer>()> talent_{StoredNames<TalentsPlayer>()};
-    Members<FieldCount<ItemDrop>()> item_{StoredNames<ItemDrop>()};
-    Members<1> enum_{{"value__"}};
-    Members<3> talentList_{{"_items", "_size", "_version"}};
-    Members<3> itemList_{{"_items", "_size", "_version"}};
-    Members<3> map_{{"Version", "Comparer", "HashSize"}};
-    Members<2> pair_{{"key", "value"}};
-    std::vector<std::pair<const platform::nrbf::ClassInfo*, const char*>> verified_;
+    Members<FieldCount<Player>()> player_ = RecordMembers<Player>();
+    Members<FieldCount<TalentsPlayer>()> talent_ = RecordMembers<TalentsPlayer>();
+    Members<FieldCount<ItemDrop>()> item_ = RecordMembers<ItemDrop>();
+    std::tuple<EnumMembers<Culture>, EnumMembers<Dictionary>, EnumMembers<ItemTypes>,
+               EnumMembers<TalentsTypes>, EnumMembers<ZoneTypes>>
+        enums_;
+    Members<3> talentList_ = ListMembers(kTalentList);
+    Members<3> itemList_ = ListMembers(kItemList);
+    Members<4> zoneMap_ = MapMembers(kZoneMap);
+    Members<4> talentMap_ = MapMembers(kTalentMap);
+    Members<2> pair_{ClassCheck::System(kPair, "a key/value pair"), {"key", "value"}};
 };
 
 } // namespace

@@ -69,10 +69,6 @@ std::string Hex(unsigned value) {
     return std::string("0x") + digits[(value >> 4) & 15] + digits[value & 15];
 }
 
-bool IsFixedSize(PrimitiveType type) {
-    return FixedSize(type) != 0;
-}
-
 class Parser {
 public:
     // Names and texts are views of the bytes read: of the caller's when they outlive the graph
@@ -280,12 +276,13 @@ private:
     // Fills the slot in place; primitives are most of a stream's values.
     void ReadPrimitive(PrimitiveType type, Value& slot) {
         slot.kind = Value::Kind::Primitive;
-        Primitive& value = slot.primitive;
-        value.type = type;
-        if (IsFixedSize(type)) {
-            value.bits = Bits(MinimumSize(type), "primitive value");
+        const std::size_t size = FixedSize(type);
+        if (size > 0) {
+            slot.primitive.type = type;
+            slot.primitive.bits = Bits(size, "primitive value");
         } else {
-            value.text = type == PrimitiveType::Decimal ? Text("decimal value") : ReadChar();
+            slot.primitive =
+                Primitive::OfText(type, type == PrimitiveType::Decimal ? Text("decimal value") : ReadChar());
         }
     }
 
