@@ -15,7 +15,8 @@ class ArrayObject : public Object {
 public:
     enum class Shape { Binary, SinglePrimitive, SingleObject, SingleString };
 
-    ArrayObject(Shape shape, TypeInfo elementType, GraphAllocator<Value> allocator);
+    ArrayObject(Shape shape, TypeInfo elementType, GraphAllocator<Value> allocator)
+        : Object(Kind::Array), shape_(shape), elementType_(elementType), elements_(allocator) {}
 
     Shape GetShape() const { return shape_; }
     const TypeInfo& ElementType() const { return elementType_; }

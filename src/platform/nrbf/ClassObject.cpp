@@ -2,9 +2,6 @@
 
 namespace platform::nrbf {
 
-ClassObject::ClassObject(const ClassInfo& info, std::span<Value> values)
-    : Object(Kind::Class), info_(&info), values_(values) {}
-
 const Value* ClassObject::Find(std::string_view memberName) const {
     const auto& members = info_->members;
     for (std::size_t i = 0; i < members.size() && i < values_.size(); ++i) {

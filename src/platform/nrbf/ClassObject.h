@@ -13,7 +13,8 @@ namespace platform::nrbf {
 class ClassObject : public Object {
 public:
     // The description and the values, one per member, outlive the object: the graph that owns it keeps them.
-    ClassObject(const ClassInfo& info, std::span<Value> values);
+    ClassObject(const ClassInfo& info, std::span<Value> values)
+        : Object(Kind::Class), info_(&info), values_(values) {}
 
     const ClassInfo& Info() const { return *info_; }
 

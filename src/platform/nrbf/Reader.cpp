@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform::nrbf {
@@ -64,9 +65,26 @@ struct Description {
     const ClassInfo* info;
 };
 
-std::string Hex(unsigned value) {
+// Parts of a message.
+struct Hex {
+    unsigned value;
+};
+
+void Append(std::string& to, std::string_view text) {
+    to += text;
+}
+
+void Append(std::string& to, Hex hex) {
     static const char digits[] = "0123456789abcdef";
-    return std::string("0x") + digits[(value >> 4) & 15] + digits[value & 15];
+    to += "0x";
+    to += digits[(hex.value >> 4) & 15];
+    to += digits[hex.value & 15];
+}
+
+template <class Number>
+requires std::is_integral_v<Number>
+void Append(std::string& to, Number number) {
+    to += std::to_string(number);
 }
 
 class Parser {
@@ -100,7 +118,7 @@ public:
         trailing = bytes_.size() - pos_;
         const std::uint32_t* root = index_.Find(rootId);
         if (!root) {
-            Fail("root object " + std::to_string(rootId) + " is never defined", 1);
+            Fail(1, "root object ", rootId, " is never defined");
         }
         CheckReferences();
         graph_.SetRoot(*entries_[*root].object);
@@ -108,7 +126,11 @@ public:
     }
 
 private:
-    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const std::string& what, std::size_t offset) const {
+    // The message is built here, out of the way of the reading.
+    template <class... Parts>
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(std::size_t offset, const Parts&... parts) const {
+        std::string what;
+        (Append(what, parts), ...);
         throw FormatError(what + " at offset " + std::to_string(offset));
     }
 
@@ -121,9 +143,7 @@ private:
     }
 
     [[noreturn, gnu::cold, gnu::noinline]] void FailShort(std::size_t count, const char* what) const {
-        Fail(std::string("stream ends inside ") + what + " (" + std::to_string(count) + " bytes needed, " +
-                 std::to_string(Left()) + " left)",
-             pos_);
+        Fail(pos_, "stream ends inside ", what, " (", count, " bytes needed, ", Left(), " left)");
     }
 
     std::uint8_t U8(const char* what) {
@@ -168,12 +188,10 @@ private:
     // (a null run is the one way to be shorter, and is refused past that bound).
     void CheckCount(const char* what, std::int32_t count, std::size_t itemSize, std::size_t at) const {
         if (count < 0) {
-            Fail(std::string(what) + " " + std::to_string(count) + " is negative", at);
+            Fail(at, what, " ", count, " is negative");
         }
         if (static_cast<std::uint64_t>(count) * itemSize > Left()) {
-            Fail(std::string(what) + " " + std::to_string(count) + " exceeds the " + std::to_string(Left()) +
-                     " bytes left",
-                 at);
+            Fail(at, what, " ", count, " exceeds the ", Left(), " bytes left");
         }
     }
 
@@ -183,7 +201,7 @@ private:
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) {
-                Fail(std::string("length of ") + what + " has more than 5 bytes", at);
+                Fail(at, "length of ", what, " has more than 5 bytes");
             }
             const std::uint8_t part = U8(what);
             length |= std::uint32_t{part & 0x7fu} << shift;
@@ -192,9 +210,7 @@ private:
             }
         }
         if (length > Left()) {
-            Fail(std::string("length ") + std::to_string(length) + " of " + what + " exceeds the " +
-                     std::to_string(Left()) + " bytes left",
-                 at);
+            Fail(at, "length ", length, " of ", what, " exceeds the ", Left(), " bytes left");
         }
         const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
         pos_ += length;
@@ -203,7 +219,7 @@ private:
 
     std::int32_t ReadHeader() {
         if (U8("header") != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
-            Fail("stream does not start with a header record", 0);
+            Fail(0, "stream does not start with a header record");
         }
         const std::int32_t rootId = I32("header");
         I32("header");
@@ -211,8 +227,7 @@ private:
         const std::int32_t major = I32("header");
         const std::int32_t minor = I32("header");
         if (major != 1 || minor != 0) {
-            Fail("format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0",
-                 versionAt);
+            Fail(versionAt, "format version ", major, ".", minor, " is not 1.0");
         }
         return rootId;
     }
@@ -241,9 +256,9 @@ private:
         }
         default:
             if (type > static_cast<std::uint8_t>(RecordType::ArraySingleString)) {
-                Fail("record type " + Hex(type) + " unknown", at);
+                Fail(at, "record type ", Hex{type}, " unknown");
             }
-            Fail("record type " + Hex(type) + " not allowed between objects", at);
+            Fail(at, "record type ", Hex{type}, " not allowed between objects");
         }
     }
 
@@ -251,7 +266,7 @@ private:
         const std::int32_t id = I32("library record");
         const std::string_view name = Text("library name");
         if (!libraryIndex_.Insert(id, static_cast<std::uint32_t>(libraries_.size()))) {
-            Fail("library " + std::to_string(id) + " defined twice", at);
+            Fail(at, "library ", id, " defined twice");
         }
         libraries_.push_back(name);
     }
@@ -259,7 +274,7 @@ private:
     std::string_view Library(std::int32_t id, std::size_t at) const {
         const std::uint32_t* found = libraryIndex_.Find(id);
         if (!found) {
-            Fail("library " + std::to_string(id) + " used before it is defined", at);
+            Fail(at, "library ", id, " used before it is defined");
         }
         return libraries_[*found];
     }
@@ -268,7 +283,7 @@ private:
         const std::size_t at = pos_;
         const std::uint8_t code = U8("primitive type");
         if (code == 0 || code == 4 || code > static_cast<std::uint8_t>(PrimitiveType::UInt64)) {
-            Fail("primitive type " + Hex(code) + " unknown", at);
+            Fail(at, "primitive type ", Hex{code}, " unknown");
         }
         return static_cast<PrimitiveType>(code);
     }
@@ -297,7 +312,7 @@ private:
         } else if ((lead & 0xf8) == 0xf0) {
             size = 4;
         } else if (lead & 0x80) {
-            Fail("char value " + Hex(lead) + " is not UTF-8", at);
+            Fail(at, "char value ", Hex{lead}, " is not UTF-8");
         }
         Need(size - 1, "char value");
         pos_ += size - 1;
@@ -308,7 +323,7 @@ private:
         const std::size_t at = pos_;
         const std::uint8_t code = U8("member type");
         if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-            Fail("binary type " + Hex(code) + " unknown", at);
+            Fail(at, "binary type ", Hex{code}, " unknown");
         }
         return static_cast<BinaryType>(code);
     }
@@ -344,7 +359,7 @@ private:
     std::uint32_t Register(std::int32_t id, Object& object, std::size_t at) {
         const auto index = static_cast<std::uint32_t>(entries_.size());
         if (!index_.Insert(id, index)) {
-            Fail("object " + std::to_string(id) + " defined twice", at);
+            Fail(at, "object ", id, " defined twice");
         }
         entries_.push_back(Entry{&object, id});
         return index;
@@ -365,7 +380,7 @@ private:
     // records are objects others may refer to; a nested record with a negative id stays nested.
     void ReadObjectRecord(std::uint8_t type, std::size_t at, bool topLevel, Value& slot) {
         if (depth_ >= Reader::MaxDepth) {
-            Fail("nesting deeper than " + std::to_string(Reader::MaxDepth), at);
+            Fail(at, "nesting deeper than ", Reader::MaxDepth);
         }
         ++depth_;
         switch (static_cast<RecordType>(type)) {
@@ -401,8 +416,7 @@ private:
             const std::int32_t metadataId = I32("class record");
             const std::uint32_t* found = classIndex_.Find(metadataId);
             if (!found) {
-                Fail("class description " + std::to_string(metadataId) + " is not defined before its use",
-                     metaAt);
+                Fail(metaAt, "class description ", metadataId, " is not defined before its use");
             }
             return *classes_[*found];
         }
@@ -454,14 +468,13 @@ private:
         const ClassInfo& info = ReadClassInfo(type, id);
         if (type != RecordType::ClassWithId) {
             if (!classIndex_.Insert(id, static_cast<std::uint32_t>(classes_.size()))) {
-                Fail("class description " + std::to_string(id) + " defined twice", at);
+                Fail(at, "class description ", id, " defined twice");
             }
             classes_.push_back(&info);
         }
         if (info.members.size() > Left()) {
-            Fail("class " + std::string(info.name) + " has " + std::to_string(info.members.size()) +
-                     " members but only " + std::to_string(Left()) + " bytes are left",
-                 at);
+            Fail(at, "class ", info.name, " has ", info.members.size(), " members but only ", Left(),
+                 " bytes are left");
         }
         ClassObject& target = graph_.NewClass(info);
         // Records reached from here belong to the innermost object with an id, for the reference check.
@@ -522,7 +535,7 @@ private:
         if (elementType.binaryType == BinaryType::Primitive) {
             CheckCount("array length", length, MinimumSize(elementType.primitiveType), at);
         } else if (length < 0) {
-            Fail("array length " + std::to_string(length) + " is negative", at);
+            Fail(at, "array length ", length, " is negative");
         }
     }
 
@@ -530,12 +543,12 @@ private:
         const std::size_t kindAt = pos_;
         const std::uint8_t kind = U8("array record");
         if (kind != 0) {
-            Fail("binary array kind " + std::to_string(kind) + " is not a single-dimension array", kindAt);
+            Fail(kindAt, "binary array kind ", kind, " is not a single-dimension array");
         }
         const std::size_t rankAt = pos_;
         const std::int32_t rank = I32("array record");
         if (rank != 1) {
-            Fail("array rank " + std::to_string(rank) + " is not 1", rankAt);
+            Fail(rankAt, "array rank ", rank, " is not 1");
         }
     }
 
@@ -578,11 +591,9 @@ private:
         }
         const std::uint64_t nulls = index - elements.size();
         if (nulls > nullBudget_) {
-            Fail(std::to_string(nulls) + " nulls before an array entry exceed the " +
-                     std::to_string(nullBudget_) + " left of the nulls between entries a stream of " +
-                     std::to_string(bytes_.size()) + " bytes may hold (" + std::to_string(kHeldNullsPerByte) +
-                     " per byte; the nulls that end an array are not held)",
-                 at);
+            Fail(at, nulls, " nulls before an array entry exceed the ", nullBudget_,
+                 " left of the nulls between entries a stream of ", bytes_.size(), " bytes may hold (",
+                 kHeldNullsPerByte, " per byte; the nulls that end an array are not held)");
         }
         nullBudget_ -= nulls;
         elements.resize(index);
@@ -622,7 +633,7 @@ private:
             return;
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple:
-            Fail("null run outside an array", at);
+            Fail(at, "null run outside an array");
         case RecordType::MemberReference: {
             const std::int32_t target = I32("member reference");
             slot.kind = Value::Kind::Reference;
@@ -644,9 +655,9 @@ private:
             return;
         default:
             if (type > static_cast<std::uint8_t>(RecordType::ArraySingleString)) {
-                Fail("record type " + Hex(type) + " unknown", at);
+                Fail(at, "record type ", Hex{type}, " unknown");
             }
-            Fail("record type " + Hex(type) + " not allowed as a value", at);
+            Fail(at, "record type ", Hex{type}, " not allowed as a value");
         }
     }
 
@@ -658,9 +669,7 @@ private:
         const std::int64_t count =
             type == RecordType::ObjectNullMultiple256 ? U8("null run") : std::int64_t{I32("null run")};
         if (count < 1 || static_cast<std::uint64_t>(count) > room) {
-            Fail("null run of " + std::to_string(count) + " does not fit the " + std::to_string(room) +
-                     " elements left in the array",
-                 at);
+            Fail(at, "null run of ", count, " does not fit the ", room, " elements left in the array");
         }
         return static_cast<std::size_t>(count);
     }
@@ -670,8 +679,7 @@ private:
         for (Edge& edge : edges_) {
             const std::uint32_t* found = index_.Find(edge.target);
             if (!found) {
-                Fail("reference to object " + std::to_string(edge.target) + " that is never defined",
-                     edge.offset);
+                Fail(edge.offset, "reference to object ", edge.target, " that is never defined");
             }
             edge.to = *found;
             if (edge.holder) {
@@ -706,12 +714,12 @@ private:
                 FailCycle(edge, path);
             }
             if (entries_[target].state == kUnvisited && depth >= Reader::MaxDepth) {
-                Fail("nesting deeper than " + std::to_string(Reader::MaxDepth), edge.offset);
+                Fail(edge.offset, "nesting deeper than ", Reader::MaxDepth);
             }
             const int below =
                 entries_[target].state == kDone ? entries_[target].height : Visit(target, depth + 1, path);
             if (depth + below > Reader::MaxDepth) {
-                Fail("nesting deeper than " + std::to_string(Reader::MaxDepth), edge.offset);
+                Fail(edge.offset, "nesting deeper than ", Reader::MaxDepth);
             }
             height = std::max(height, below + 1);
         }
@@ -732,7 +740,7 @@ private:
         } else {
             through = "object " + through;
         }
-        Fail("object " + std::to_string(edge.target) + " refers to itself through " + through, edge.offset);
+        Fail(edge.offset, "object ", edge.target, " refers to itself through ", through);
     }
 
     std::span<const std::uint8_t> bytes_;
