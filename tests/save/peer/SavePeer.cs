@@ -326,8 +326,10 @@ static class SavePeer
 
     // Average microseconds per serialize and per deserialize of the file's record, in memory, with the
     // formatter as the game would use it (no binder: the file names this library).
+    // Medians over five repetitions of rounds / 5 each, the statistic the game's side reports.
     static void Bench(string path, int rounds)
     {
+        const int repetitions = 5;
         byte[] bytes = File.ReadAllBytes(path);
         var formatter = new BinaryFormatter();
         var p = (Player)formatter.Deserialize(new MemoryStream(bytes));
@@ -336,13 +338,24 @@ static class SavePeer
             formatter.Serialize(new MemoryStream(), p);
             formatter.Deserialize(new MemoryStream(bytes));
         }
-        var clock = Stopwatch.StartNew();
-        for (int i = 0; i < rounds; ++i) formatter.Serialize(new MemoryStream(bytes.Length), p);
-        double serialize = clock.Elapsed.TotalMilliseconds * 1000.0 / rounds;
-        clock.Restart();
-        for (int i = 0; i < rounds; ++i) formatter.Deserialize(new MemoryStream(bytes));
-        double deserialize = clock.Elapsed.TotalMilliseconds * 1000.0 / rounds;
+        int each = Math.Max(1, rounds / repetitions);
+        var serialize = new double[repetitions];
+        var deserialize = new double[repetitions];
+        var clock = new Stopwatch();
+        for (int r = 0; r < repetitions; ++r)
+        {
+            clock.Restart();
+            for (int i = 0; i < each; ++i) formatter.Serialize(new MemoryStream(bytes.Length), p);
+            serialize[r] = clock.Elapsed.TotalMilliseconds * 1000.0 / each;
+            clock.Restart();
+            for (int i = 0; i < each; ++i) formatter.Deserialize(new MemoryStream(bytes));
+            deserialize[r] = clock.Elapsed.TotalMilliseconds * 1000.0 / each;
+        }
+        Array.Sort(serialize);
+        Array.Sort(deserialize);
         Console.WriteLine(string.Format(CultureInfo.InvariantCulture,
-            "serialize_us={0:F1} deserialize_us={1:F1} bytes={2} rounds={3}", serialize, deserialize, bytes.Length, rounds));
+            "serialize_us={0:F1} deserialize_us={1:F1} bytes={2} rounds={3} deserialize_spread_us={4:F1}-{5:F1}",
+            serialize[repetitions / 2], deserialize[repetitions / 2], bytes.Length, each * repetitions,
+            deserialize[0], deserialize[repetitions - 1]));
     }
 }
