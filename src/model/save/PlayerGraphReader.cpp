@@ -135,7 +135,18 @@ public:
     Members(ClassCheck check, std::array<std::string_view, N> names, std::size_t required = N)
         : check_(check), names_(names), required_(required) {}
 
-    const std::array<const Value*, N>& Of(const Value& value, const Where& where) {
+    // The values of one object's members, in the order of the names; null for a missing one. It keeps
+    // its own positions, as reading the members may learn other descriptions.
+    struct Values {
+        const ClassObject& object;
+        std::array<int, N> index;
+
+        const Value* operator[](std::size_t n) const {
+            return index[n] < 0 ? nullptr : &object.Values()[static_cast<std::size_t>(index[n])];
+        }
+    };
+
+    Values Of(const Value& value, const Where& where) {
         const ClassObject* object = ClassIn(value);
         if (!object || (!Knows(object->Info()) && !check_.Accepts(object->Info().name))) {
             check_.Fail(where, value);
@@ -144,12 +155,8 @@ public:
     }
 
     // An object of an accepted class.
-    const std::array<const Value*, N>& Of(const ClassObject& object, const Where& where) {
-        const std::array<int, N>& index = PositionsIn(object.Info(), where);
-        for (std::size_t n = 0; n < N; ++n) {
-            values_[n] = index[n] < 0 ? nullptr : &object.Values()[static_cast<std::size_t>(index[n])];
-        }
-        return values_;
+    Values Of(const ClassObject& object, const Where& where) {
+        return {object, PositionsIn(object.Info(), where)};
     }
 
 private:
@@ -189,7 +196,6 @@ private:
     std::array<std::string_view, N> names_;
     std::size_t required_;
     std::array<Known, 2> known_{};
-    std::array<const Value*, N> values_{};
 };
 
 const Value& PrimitiveIn(const Value& value, const Where& where, PrimitiveType type,
@@ -267,7 +273,7 @@ private:
     }
 
     template <class E> E EnumOf(const Value& value, const Where& where) {
-        const auto& v = std::get<EnumMembers<E>>(enums_).members.Of(value, where);
+        const auto v = std::get<EnumMembers<E>>(enums_).members.Of(value, where);
         return static_cast<E>(Int(*v[0], where.Member("value__")));
     }
 
@@ -306,7 +312,7 @@ private:
             list.StoredNull = true;
             return list;
         }
-        const auto& v = members.Of(value, where);
+        const auto v = members.Of(value, where);
         const int size = Int(*v[1], where.Member("_size"));
         const int version = Int(*v[2], where.Member("_version"));
         // A list that never had room has no array in some writers' files; it holds nothing.
@@ -337,7 +343,7 @@ private:
             map.StoredNull = true;
             return map;
         }
-        const auto& v = members.Of(value, where);
+        const auto v = members.Of(value, where);
         const int version = Int(*v[0], where.Member("Version"));
         const int hashSize = Int(*v[2], where.Member("HashSize"));
         // A map with buckets must store its pairs; one without may still carry them, and they are kept.
@@ -358,7 +364,7 @@ private:
             map.Reserve(static_cast<int>(std::min<std::size_t>(pairs.Length(), kMostReserved)));
             for (std::size_t i = 0; i < pairs.Length(); ++i) {
                 const Where at = where.At(static_cast<int>(i));
-                const auto& kv = pair_.Of(pairs.At(i), at);
+                const auto kv = pair_.Of(pairs.At(i), at);
                 const K key = EnumOf<K>(*kv[0], at.Member("key"));
                 if (map.ContainsKey(key)) {
                     Fail(at, "key " + std::to_string(static_cast<int>(key)) + " appears twice");

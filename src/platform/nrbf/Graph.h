@@ -31,23 +31,22 @@ public:
 
     // A copy of `text` in the graph's memory: names of descriptions, strings, char and decimal texts.
     std::string_view Keep(std::string_view text) {
-        char* at = static_cast<char*>(memory_->Allocate(text.size(), 1));
+        char* at = memory_->Allocate<char>(text.size());
         std::copy(text.begin(), text.end(), at);
         return {at, text.size()};
     }
 
     // A copy of `info` whose members the graph keeps; their names are not copied.
     const ClassInfo& NewInfo(const ClassInfo& info) {
-        auto* members = static_cast<MemberInfo*>(
-            memory_->Allocate(info.members.size() * sizeof(MemberInfo), alignof(MemberInfo)));
+        auto* members = memory_->Allocate<MemberInfo>(info.members.size());
         std::uninitialized_copy(info.members.begin(), info.members.end(), members);
-        return *new (memory_->Allocate(sizeof(ClassInfo), alignof(ClassInfo)))
+        return *new (memory_->Allocate<ClassInfo>(1))
             ClassInfo{info.name, info.library, {members, info.members.size()}};
     }
     // Its values are null until set.
     ClassObject& NewClass(const ClassInfo& info) {
         const std::size_t count = info.members.size();
-        Value* values = static_cast<Value*>(memory_->Allocate(count * sizeof(Value), alignof(Value)));
+        Value* values = memory_->Allocate<Value>(count);
         std::uninitialized_value_construct_n(values, count);
         return Place<ClassObject>(info, std::span<Value>(values, count));
     }
@@ -72,7 +71,7 @@ private:
     GraphAllocator<Value> Allocator() { return GraphAllocator<Value>(*memory_); }
 
     template <class T, class... Args> T& Place(Args&&... args) {
-        void* at = memory_->Allocate(sizeof(T), alignof(T));
+        void* at = memory_->Allocate<T>(1);
         ++count_;
         return *new (at) T(std::forward<Args>(args)...);
     }

@@ -15,21 +15,23 @@ public:
     GraphMemory(const GraphMemory&) = delete;
     GraphMemory& operator=(const GraphMemory&) = delete;
 
-    // `alignment` is a power of two.
-    void* Allocate(std::size_t bytes, std::size_t alignment) {
-        const std::size_t skip = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (alignment - 1);
-        if (skip + bytes > left_) [[unlikely]] {
-            AddBlock(bytes + alignment);
-            return Allocate(bytes, alignment);
+    // Room for `count` objects of type T, not yet constructed. Every piece starts on a grain.
+    template <class T> T* Allocate(std::size_t count) {
+        static_assert(alignof(T) <= kGrain);
+        const std::size_t bytes = (count * sizeof(T) + kGrain - 1) & ~(kGrain - 1);
+        if (bytes > left_) [[unlikely]] {
+            AddBlock(bytes);
         }
-        std::byte* piece = next_ + skip;
-        next_ = piece + bytes;
-        left_ -= skip + bytes;
-        return piece;
+        std::byte* piece = next_;
+        next_ += bytes;
+        left_ -= bytes;
+        return reinterpret_cast<T*>(piece);
     }
 
 private:
     static constexpr std::size_t kFirstBlock = 16 * 1024;
+    // Enough for all that a graph holds; blocks start on one, as new[] aligns them further.
+    static constexpr std::size_t kGrain = 8;
 
     void AddBlock(std::size_t atLeast);
 
@@ -47,9 +49,7 @@ public:
     explicit GraphAllocator(GraphMemory& memory) noexcept : memory_(&memory) {}
     template <class U> GraphAllocator(const GraphAllocator<U>& other) noexcept : memory_(other.memory_) {}
 
-    T* allocate(std::size_t count) {
-        return static_cast<T*>(memory_->Allocate(count * sizeof(T), alignof(T)));
-    }
+    T* allocate(std::size_t count) { return memory_->Allocate<T>(count); }
     void deallocate(T*, std::size_t) noexcept {}
 
     template <class U> bool operator==(const GraphAllocator<U>& other) const noexcept {
