@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace frontend {
@@ -61,6 +62,22 @@ void AddOutline(TextImage& image, int radius) {
     image.height = height;
     image.pitch = width * 4;
 }
+// The smallest rectangle holding every pixel that is not fully clear; empty for a blank image.
+std::pair<glm::ivec2, glm::ivec2> InkBounds(const TextImage& image) {
+    glm::ivec2 low{image.width, image.height};
+    glm::ivec2 high{-1, -1};
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row =
+            image.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.pitch);
+        for (int x = 0; x < image.width; ++x) {
+            if (row[static_cast<std::size_t>(x) * 4 + 3] != 0) {
+                low = glm::min(low, glm::ivec2(x, y));
+                high = glm::max(high, glm::ivec2(x, y));
+            }
+        }
+    }
+    return {low, high + 1};
+}
 } // namespace
 
 TextCache::TextCache(TextureAtlas& atlas, std::unique_ptr<TextRasteriser> rasteriser)
@@ -70,8 +87,8 @@ bool TextCache::Open(std::string& error) {
     return rasteriser_->Open(error);
 }
 
-const AtlasRegion* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, Align align,
-                                  const std::function<void()>& beforeWipe, bool outline) {
+const CachedText* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, Align align,
+                                 const std::function<void()>& beforeWipe, bool outline) {
     if (text.empty()) {
         return nullptr;
     }
@@ -85,19 +102,27 @@ const AtlasRegion* TextCache::Get(const std::string& text, int pixelSize, int wr
     key += '\x1f' + std::to_string(pixelSize) + '/' + std::to_string(wrapWidth) + '/' +
            std::to_string(static_cast<int>(align)) + (outline ? "/o" : "");
     if (auto found = entries_.find(key); found != entries_.end()) {
-        return found->second.size.x > 0 ? &found->second : nullptr;
+        return found->second.ink.size.x > 0 ? &found->second : nullptr;
     }
     std::string error;
     if (!rasteriser_->Render(text, pixelSize, wrapWidth, align, image_, error)) {
         platform::Log::Warning("Text: cannot render \"" + text + "\": " + error);
-        entries_.emplace(key, AtlasRegion{});
+        entries_.emplace(key, CachedText{});
         return nullptr;
     }
     ++renders_;
     if (outline) {
         AddOutline(image_, std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) / 15.0f))));
     }
-    auto region = atlas_.Add(image_.rgba.data(), image_.width, image_.height, image_.pitch, beforeWipe);
+    const auto [low, high] = InkBounds(image_);
+    if (high.x <= low.x) {
+        entries_.emplace(key, CachedText{});
+        return nullptr;
+    }
+    const std::size_t first = static_cast<std::size_t>(low.y) * static_cast<std::size_t>(image_.pitch) +
+                              static_cast<std::size_t>(low.x) * 4;
+    auto region =
+        atlas_.Add(image_.rgba.data() + first, high.x - low.x, high.y - low.y, image_.pitch, beforeWipe);
     if (!region) {
         return nullptr;
     }
@@ -105,7 +130,7 @@ const AtlasRegion* TextCache::Get(const std::string& text, int pixelSize, int wr
         entries_.clear();
         generation_ = atlas_.Generation();
     }
-    return &entries_.emplace(key, *region).first->second;
+    return &entries_.emplace(key, CachedText{*region, {image_.width, image_.height}, low}).first->second;
 }
 
 } // namespace frontend

@@ -246,13 +246,13 @@ void UiRenderer::Text(const std::string& text, const engine::Rect& windowRect, f
     const auto align = Horizontal(alignment);
     const int wrapWidth = wrap ? static_cast<int>(std::floor(windowRect.width)) : 0;
     const auto flush = [this] { batch_.Flush(); };
-    const AtlasRegion* found =
+    const CachedText* found =
         texts_.Get(text, static_cast<int>(std::lround(pixelSize)), wrapWidth, align, flush, outline);
     if (found == nullptr) {
         return;
     }
-    const AtlasRegion region = *found;
-    const glm::vec2 size(region.size);
+    const CachedText cached = *found;
+    const glm::vec2 size(cached.box);
     glm::vec2 at{windowRect.x, windowRect.y};
     if (align == TextCache::Align::Center) {
         at.x += (windowRect.width - size.x) * 0.5f;
@@ -265,13 +265,14 @@ void UiRenderer::Text(const std::string& text, const engine::Rect& windowRect, f
     } else if (vertical == 2) {
         at.y += windowRect.height - size.y;
     }
-    at = glm::round(at);
+    at = glm::round(at) + glm::vec2(cached.inset);
+    const glm::vec2 ink(cached.ink.size);
     // A soft drop shadow keeps light text readable over a bright scene; an outlined one has its rim.
     const float drop = std::max(1.0f, std::round(pixelSize / 14.0f));
     if (!outline && glm::dot(glm::vec3(color), glm::vec3(0.3f, 0.59f, 0.11f)) > 0.45f) {
-        batch_.Image(at + glm::vec2(drop), size, region, {0.0f, 0.0f, 0.0f, color.a * 0.55f});
+        batch_.Image(at + glm::vec2(drop), ink, cached.ink, {0.0f, 0.0f, 0.0f, color.a * 0.55f});
     }
-    batch_.Image(at, size, region, color);
+    batch_.Image(at, ink, cached.ink, color);
 }
 
 void UiRenderer::Panel(const engine::Rect& windowRect, const glm::vec4& color, float radius) {
