@@ -15,6 +15,8 @@ public:
     ControlAction action = ControlAction::None;
     // When set, the action applies only while this object shows (a toggle that also closes what it opened).
     const GameObject* actionWhileShown = nullptr;
+    // Keys and the pad's stick rest on this one (drawn with a ring); Enter or the pad's A presses it.
+    bool focused = false;
 
     // Runs onClick in order when interactable and active; returns whether it did.
     bool Click();

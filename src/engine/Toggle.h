@@ -10,6 +10,8 @@ class Toggle : public Component {
 public:
     bool interactable = true;
     Callbacks<bool> onValueChanged;
+    // Keys and the pad's stick rest on this one (drawn with a ring); Enter or the pad's A flips it.
+    bool focused = false;
 
     bool IsOn() const { return isOn_; }
     // Notifies the listeners when the state changes.

@@ -7,8 +7,8 @@
 
 namespace frontend {
 
-// What a key does in the game, whichever backend reported it.
-enum class KeyRole { None, MoveLeft, MoveRight, MoveUp, MoveDown, Action };
+// What a key does in the game, whichever backend reported it (Confirm: presses the control keys rest on).
+enum class KeyRole { None, MoveLeft, MoveRight, MoveUp, MoveDown, Action, Confirm };
 
 // One input or life-cycle event of a backend, in the game's terms: the backend translates its own
 // device events into these, so the input mapping and the game loop are one code for every platform.

@@ -43,7 +43,7 @@ void InputMapper::Down(int finger, const glm::vec2& point, const engine::Scene* 
     }
     engine::Input::PointerDown(finger, point);
     if (scene != nullptr) {
-        sliders_.Drop(*scene);
+        focus_.Drop(*scene);
         if (const engine::GameObject* hit =
                 engine::Canvas::HitTest(*scene, engine::Canvas::WindowToCanvas(point))) {
             pressedObjects_[finger] = hit->Id();
@@ -83,7 +83,7 @@ bool InputMapper::Handle(const DeviceEvent& event, const engine::Scene* scene) {
     case Type::PadButton:
         platform::InputDevices::Use(platform::InputDevice::Pad);
         activity_ = true;
-        Perform(event.action, scene);
+        Press(event.action, scene);
         return true;
     default:
         return false;
@@ -125,15 +125,32 @@ bool InputMapper::Touch(const DeviceEvent& event, const engine::Scene* scene) {
 }
 
 bool InputMapper::Key(const DeviceEvent& event, const engine::Scene* scene) {
-    // Held arrows repeat, so a slider keeps moving while its key is held.
-    if (scene != nullptr && sliders_.Key(event.role, *scene)) {
+    // Held arrows repeat, so the ring (or a slider) keeps moving while its key is held.
+    if (scene != nullptr && focus_.Key(event.role, *scene)) {
+        return true;
+    }
+    if (event.role == KeyRole::Confirm) {
+        if (!event.repeat && scene != nullptr) {
+            focus_.Confirm(*scene, true, KeyFinger);
+        }
         return true;
     }
     if (event.repeat || event.role != KeyRole::Action) {
         return false;
     }
-    Perform(event.action, scene);
+    Press(event.action, scene);
     return true;
+}
+
+void InputMapper::Press(PlayerAction action, const engine::Scene* scene) {
+    // Cast (Space, the pad's A) presses what the ring rests on; where nothing casts, it brings the ring.
+    const bool confirms = action == PlayerAction::Cast && scene != nullptr;
+    if (confirms && focus_.Confirm(*scene, false, KeyFinger)) {
+        return;
+    }
+    if (!Perform(action, scene) && confirms) {
+        focus_.Confirm(*scene, true, KeyFinger);
+    }
 }
 
 bool InputMapper::Perform(PlayerAction action, const engine::Scene* scene) {
@@ -141,9 +158,12 @@ bool InputMapper::Perform(PlayerAction action, const engine::Scene* scene) {
         return false;
     }
     const engine::GameObject* button = WidgetBindings::ButtonFor(*scene, action);
-    // With nothing to close, Escape goes back as the back key does.
+    // With nothing to close, Escape goes back as the back key does; with nowhere to go back to, back closes
+    // what is open (the pad has no close button).
     if (button == nullptr && action == PlayerAction::Close) {
         button = WidgetBindings::ButtonFor(*scene, PlayerAction::Back);
+    } else if (button == nullptr && action == PlayerAction::Back) {
+        button = WidgetBindings::ButtonFor(*scene, PlayerAction::Close);
     }
     if (button == nullptr) {
         return false;
@@ -179,9 +199,9 @@ void InputMapper::Apply(engine::Scene* scene) {
     if (scene == nullptr) {
         return;
     }
-    const bool padOnSliders = pads_.count > 0 && sliders_.Pad(PadAxes(pads_.left), Seconds(), *scene);
+    const bool padOnControls = pads_.count > 0 && focus_.Pad(PadAxes(pads_.left), Seconds(), *scene);
     glm::vec2 move = KeyboardAxes();
-    if (glm::length(move) == 0.0f && !padOnSliders) {
+    if (glm::length(move) == 0.0f && !padOnControls) {
         move = PadAxes(pads_.left);
     }
     const glm::vec2 look = PadAxes(pads_.right);

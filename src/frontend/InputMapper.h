@@ -3,7 +3,7 @@
 #include "frontend/DeviceEvent.h"
 #include "frontend/FloatingSticks.h"
 #include "frontend/PlayerAction.h"
-#include "frontend/SliderFocus.h"
+#include "frontend/WidgetFocus.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -19,8 +19,9 @@ namespace frontend {
 
 // Turns the backend's device events into engine input: fingers and the mouse become pointers (the mouse
 // is finger 0, each touch its own id), held keys and gamepad sticks drive the scene's joysticks, and keys
-// and gamepad buttons click the scene's buttons as a tap would. While a slider shows, the arrow keys and
-// the pad's left stick choose and move sliders instead.
+// and gamepad buttons click the scene's buttons as a tap would. While no stick they drive shows, the arrow
+// keys and the pad's left stick move a ring over the controls on screen, and Enter or the pad's A presses
+// the one under it.
 class InputMapper {
 public:
     // Returns true when the event was an input it used.
@@ -53,6 +54,8 @@ private:
     bool Mouse(const DeviceEvent& event, const engine::Scene* scene);
     bool Touch(const DeviceEvent& event, const engine::Scene* scene);
     bool Key(const DeviceEvent& event, const engine::Scene* scene);
+    // A key's or pad button's action, or the press of the control the ring rests on.
+    void Press(PlayerAction action, const engine::Scene* scene);
     int FingerFor(std::int64_t id, bool create);
     bool Held(KeyRole role) const;
     glm::vec2 KeyboardAxes() const;
@@ -69,7 +72,7 @@ private:
     bool lookDriven_ = false;
     bool activity_ = false;
     FloatingSticks floating_;
-    SliderFocus sliders_;
+    WidgetFocus focus_;
 };
 
 } // namespace frontend

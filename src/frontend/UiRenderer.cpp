@@ -26,6 +26,8 @@ namespace {
 constexpr float DisabledDim = 0.45f;
 const glm::vec4 ButtonFace{0.20f, 0.24f, 0.34f, 0.92f};
 const glm::vec4 ButtonEdge{0.75f, 0.80f, 0.95f, 0.55f};
+// Where keys and the pad rest: the gold the hub marks what is chosen with.
+const glm::vec4 FocusRing{0.95f, 0.78f, 0.25f, 0.9f};
 
 glm::vec4 Dimmed(glm::vec4 color, float dim) {
     if (dim >= 1.0f) {
@@ -103,6 +105,21 @@ void UiRenderer::DrawWidget(const engine::RectTransform& widget, const PressedTe
     DrawToggle(object, rect, dim);
     DrawJoystick(object, rect);
     DrawLabel(object, rect, dim);
+    DrawFocus(object, rect, dim);
+}
+
+void UiRenderer::DrawFocus(const engine::GameObject& object, const engine::Rect& rect, float dim) {
+    const auto* button = object.GetComponent<engine::Button>();
+    const auto* toggle = object.GetComponent<engine::Toggle>();
+    if (!(button != nullptr && button->focused) && !(toggle != nullptr && toggle->focused)) {
+        return;
+    }
+    // Just outside the control, so its own face and edge stay as they are.
+    const float gap = std::max(2.0f, 3.0f * scale_);
+    const float width = std::max(3.0f, 4.0f * scale_);
+    const glm::vec2 out{gap + width};
+    batch_.Rect(rect.Min() - out, rect.Size() + out * 2.0f, Dimmed(FocusRing, dim),
+                {10.0f * scale_ + gap, width});
 }
 
 void UiRenderer::DrawImage(const engine::GameObject& object, const engine::Rect& rect, float dim,
@@ -188,8 +205,7 @@ void UiRenderer::DrawTrack(const engine::Slider& slider, const engine::Rect& rec
     batch_.Rect(trackMin, {at - travel.x, thickness}, Dimmed(slider.fillColor, dim), {thickness * 0.5f});
     const glm::vec2 centre{at, middle};
     if (slider.focused) {
-        batch_.Circle(centre, handle * 1.3f, Dimmed({0.95f, 0.78f, 0.25f, 0.9f}, dim),
-                      std::max(2.0f, 3.0f * scale_));
+        batch_.Circle(centre, handle * 1.3f, Dimmed(FocusRing, dim), std::max(2.0f, 3.0f * scale_));
     }
     const float lift = slider.Held() ? 1.15f : 1.0f;
     batch_.Circle(centre, handle * lift, Dimmed({0.92f, 0.92f, 0.98f, 1.0f}, dim));

@@ -52,6 +52,7 @@ private:
     void DrawToggle(const engine::GameObject& object, const engine::Rect& rect, float dim);
     void DrawJoystick(const engine::GameObject& object, const engine::Rect& rect);
     void DrawLabel(const engine::GameObject& object, const engine::Rect& rect, float dim);
+    void DrawFocus(const engine::GameObject& object, const engine::Rect& rect, float dim);
     float TextPixels(float fontSize) const { return TextPixels(fontSize, scale_); }
     // 1 for a live widget, lower inside a button that cannot be pressed now.
     static float Dimming(const engine::GameObject& object);

@@ -3,13 +3,15 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Joystick.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Slider.h"
+#include "engine/Toggle.h"
 
 #include <algorithm>
-
+#include <unordered_map>
 #include <vector>
 
 namespace frontend {
@@ -21,6 +23,50 @@ bool Carries(const engine::Button& button, PlayerAction action) {
         return false;
     }
     return button.actionWhileShown == nullptr || button.actionWhileShown->ActiveInHierarchy();
+}
+
+bool Control(const engine::GameObject& object) {
+    if (const auto* button = object.GetComponent<engine::Button>()) {
+        return button->interactable && button->enabled;
+    }
+    if (const auto* toggle = object.GetComponent<engine::Toggle>()) {
+        return toggle->interactable && toggle->enabled;
+    }
+    const auto* slider = object.GetComponent<engine::Slider>();
+    return slider != nullptr && slider->interactable && slider->enabled;
+}
+
+// The outermost picture a tap stops on that holds the control: the panel it sits on (null: on none).
+const engine::GameObject* PanelOf(const engine::GameObject& control) {
+    const engine::GameObject* panel = nullptr;
+    for (const engine::GameObject* up = control.Parent(); up != nullptr; up = up->Parent()) {
+        const auto* image = up->GetComponent<engine::Image>();
+        if (image != nullptr && image->enabled && image->raycastTarget) {
+            panel = up;
+        }
+    }
+    return panel;
+}
+
+// A button on no panel that leaves the open one: back, close, or one that closes just that panel.
+bool Leaves(const engine::GameObject& control, const engine::GameObject& panel) {
+    const auto* button = control.GetComponent<engine::Button>();
+    if (button == nullptr) {
+        return false;
+    }
+    return button->action == PlayerAction::Back || button->action == PlayerAction::Close ||
+           button->actionWhileShown == &panel;
+}
+
+void ReadingOrder(std::vector<engine::GameObject*>& controls) {
+    const auto corner = [](const engine::GameObject* control) {
+        return control->GetComponent<engine::RectTransform>()->CanvasRect().Min();
+    };
+    std::stable_sort(controls.begin(), controls.end(), [&](const auto* a, const auto* b) {
+        const glm::vec2 ca = corner(a);
+        const glm::vec2 cb = corner(b);
+        return ca.y != cb.y ? ca.y < cb.y : ca.x < cb.x;
+    });
 }
 
 } // namespace
@@ -88,6 +134,51 @@ std::vector<engine::Slider*> WidgetBindings::Sliders(const engine::Scene& scene)
         return ca.y != cb.y ? ca.y < cb.y : ca.x < cb.x;
     });
     return found;
+}
+
+std::vector<engine::GameObject*> WidgetBindings::Focusable(const engine::Scene& scene) {
+    if (const engine::Joystick* stick = MoveStick(scene);
+        stick != nullptr && Reachable(scene, stick->gameObject())) {
+        return {};
+    }
+    std::vector<engine::RectTransform*> order;
+    engine::Canvas::CollectDrawOrder(scene, order);
+    std::unordered_map<const engine::GameObject*, int> drawn;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        drawn[&order[i]->gameObject()] = static_cast<int>(i);
+    }
+    struct Found {
+        engine::GameObject* control;
+        const engine::GameObject* panel;
+        int at;
+    };
+    std::vector<Found> found;
+    const engine::GameObject* top = nullptr;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        engine::GameObject& object = order[i]->gameObject();
+        if (!Control(object) || !Reachable(scene, object)) {
+            continue;
+        }
+        const engine::GameObject* panel = PanelOf(object);
+        found.push_back({&object, panel, static_cast<int>(i)});
+        if (panel != nullptr && (top == nullptr || drawn[panel] > drawn[top])) {
+            top = panel;
+        }
+    }
+    std::vector<engine::GameObject*> onPanel;
+    std::vector<engine::GameObject*> others;
+    for (const Found& each : found) {
+        if (each.panel == top && top != nullptr) {
+            onPanel.push_back(each.control);
+        } else if (each.panel == nullptr &&
+                   (top == nullptr || each.at > drawn[top] || Leaves(*each.control, *top))) {
+            others.push_back(each.control);
+        }
+    }
+    ReadingOrder(onPanel);
+    ReadingOrder(others);
+    onPanel.insert(onPanel.end(), others.begin(), others.end());
+    return onPanel;
 }
 
 } // namespace frontend

@@ -29,6 +29,11 @@ public:
     }
     // The interactable sliders a tap could reach now, top to bottom, then left to right.
     static std::vector<engine::Slider*> Sliders(const engine::Scene& scene);
+    // What keys and the pad move among: the controls (buttons, switches, sliders) a tap could reach on the
+    // topmost open panel, what shows over it and the buttons that leave it; with no panel open, the
+    // controls on no panel. The panel's come first, each group top to bottom, then left to right. None
+    // while a stick the keys drive shows (in a run the arrows move the hero).
+    static std::vector<engine::GameObject*> Focusable(const engine::Scene& scene);
     // Whether a tap at the widget's centre would hit it (or one of its children).
     static bool Reachable(const engine::Scene& scene, const engine::GameObject& widget);
 };

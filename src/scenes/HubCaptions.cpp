@@ -72,12 +72,14 @@ constexpr Row Rows[] = {
      "Left thumb: move · Right thumb: aim · Tap the spell to cast · Tap a potion to drink"},
     {HubCaption::HintKeys,
      "WASD o flechas: mover · Espacio: lanzar · 1 / 2: pociones · Retroceso: volver · Tab: ajustes · Esc: "
-     "cerrar",
-     "WASD or arrows: move · Space: cast · 1 / 2: potions · Backspace: back · Tab: settings · Esc: close"},
+     "cerrar · Flechas e Intro en los menús",
+     "WASD or arrows: move · Space: cast · 1 / 2: potions · Backspace: back · Tab: settings · Esc: close · "
+     "Arrows and Enter in menus"},
     {HubCaption::HintPad,
      "Stick izquierdo: mover · Stick derecho: apuntar · A: lanzar · X / Y: pociones · B: volver · Start: "
-     "ajustes",
-     "Left stick: move · Right stick: aim · A: cast · X / Y: potions · B: back · Start: settings"},
+     "ajustes · Cruceta y A en los menús",
+     "Left stick: move · Right stick: aim · A: cast · X / Y: potions · B: back · Start: settings · D-pad and "
+     "A in menus"},
     {HubCaption::Locked, "Bloqueado", "Locked"},
     {HubCaption::Move, "Mover", "Move"},
     {HubCaption::Aim, "Apuntar", "Aim"},

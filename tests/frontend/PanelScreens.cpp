@@ -11,9 +11,11 @@
 #include "engine/Slider.h"
 #include "engine/Toggle.h"
 #include "frontend/GameLoop.h"
-#include "frontend/SliderFocus.h"
+#include "frontend/InputMapper.h"
 #include "frontend/TextRasteriser.h"
 #include "frontend/UiRenderer.h"
+#include "frontend/WidgetBindings.h"
+#include "frontend/WidgetFocus.h"
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
 #include "model/ItemTypes.h"
@@ -21,6 +23,7 @@
 #include "platform/InputDevice.h"
 #include "platform/Settings.h"
 #include "platform/SettingsFile.h"
+#include "scenes/GameZone.h"
 #include "scenes/HubCaptions.h"
 #include "scenes/HubCaptionsLabel.h"
 #include "scenes/LoopBot.h"
@@ -34,6 +37,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -473,11 +477,14 @@ TEST_P(SettingsSliders, FingersMouseKeysAndPadMoveTheSettingsSliders) {
     EXPECT_EQ(Text("MusicSlider/value"), "80 %");
     EXPECT_EQ(Stored(), platform::SettingsFile::ToJson(now));
 
-    // Keys: the first arrow chooses the top slider, down the next, right and left step it.
-    SdlInput::Key(SDLK_DOWN);
-    SdlInput::Key(SDLK_DOWN, SDL_KEYUP);
-    Frames(1);
-    EXPECT_TRUE(SliderOf("MusicSlider").focused);
+    // Keys: the first arrow rings the menu's first control, down walks to the music slider and on to the
+    // next one, right and left step it.
+    for (int press = 0; press < 6 && !SliderOf("MusicSlider").focused; ++press) {
+        SdlInput::Key(SDLK_DOWN);
+        SdlInput::Key(SDLK_DOWN, SDL_KEYUP);
+        Frames(1);
+    }
+    ASSERT_TRUE(SliderOf("MusicSlider").focused);
     SdlInput::Key(SDLK_DOWN);
     SdlInput::Key(SDLK_DOWN, SDL_KEYUP);
     SdlInput::Key(SDLK_RIGHT);
@@ -492,28 +499,241 @@ TEST_P(SettingsSliders, FingersMouseKeysAndPadMoveTheSettingsSliders) {
     EXPECT_EQ(Stored(), platform::SettingsFile::ToJson(now));
 
     // The pad's stick: one push one step; held, it waits, then repeats.
-    frontend::SliderFocus pad;
-    pad.Pad({0.0f, -1.0f}, 0.0, Scene()); // down from nothing chosen: the top one
-    pad.Pad({0.0f, 0.0f}, 0.1, Scene());
-    pad.Pad({-1.0f, 0.0f}, 0.2, Scene());
+    frontend::WidgetFocus pad;
+    double t = 0.0;
+    for (int push = 0; push < 6 && !SliderOf("MusicSlider").focused; ++push, t += 0.2) {
+        pad.Pad({0.0f, -1.0f}, t, Scene()); // down from nothing chosen: the first control, then on down
+        pad.Pad({0.0f, 0.0f}, t + 0.1, Scene());
+    }
+    ASSERT_TRUE(SliderOf("MusicSlider").focused);
+    pad.Pad({-1.0f, 0.0f}, t, Scene());
     EXPECT_NEAR(now.musicVolume, 0.75f, 0.001f);
-    pad.Pad({-1.0f, 0.0f}, 0.2 + frontend::SliderFocus::FirstRepeat * 0.9, Scene());
+    pad.Pad({-1.0f, 0.0f}, t + frontend::WidgetFocus::FirstRepeat * 0.9, Scene());
     EXPECT_NEAR(now.musicVolume, 0.75f, 0.001f) << "no repeat before the wait";
-    pad.Pad({-1.0f, 0.0f}, 0.2 + frontend::SliderFocus::FirstRepeat, Scene());
-    pad.Pad({-1.0f, 0.0f}, 0.2 + frontend::SliderFocus::FirstRepeat + frontend::SliderFocus::Repeat, Scene());
+    pad.Pad({-1.0f, 0.0f}, t + frontend::WidgetFocus::FirstRepeat, Scene());
+    pad.Pad({-1.0f, 0.0f}, t + frontend::WidgetFocus::FirstRepeat + frontend::WidgetFocus::Repeat, Scene());
     EXPECT_NEAR(now.musicVolume, 0.65f, 0.001f);
 
-    // With the menu closed no slider shows: the keys are the game's again.
+    // With the menu closed no slider shows: the arrows move the ring over the hub and no setting changes.
     Click("BtnCloseSettings");
-    EXPECT_FALSE(pad.Pad({1.0f, 0.0f}, 5.0, Scene()));
+    SdlInput::Key(SDLK_RIGHT);
+    SdlInput::Key(SDLK_RIGHT, SDL_KEYUP);
     SdlInput::Key(SDLK_RIGHT);
     SdlInput::Key(SDLK_RIGHT, SDL_KEYUP);
     Frames(1);
     EXPECT_NEAR(now.effectsVolume, 0.3f, 0.001f);
+    EXPECT_FALSE(SliderOf("EffectsSlider").focused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SettingsSliders,
                          ::testing::Values(Screen{"915x412", 915, 412, Culture::English},
+                                           Screen{"412x915", 412, 915, Culture::Spanish}),
+                         TestName);
+
+// Keys and the pad reach every control of every hub panel: the arrows, tried each way from each control
+// the ring reaches (starting where the first press puts it), get to every control a tap could reach on
+// what is open.
+class FocusWalk : public PanelScreens {
+protected:
+    // Where a fresh ring ends after the first press and then `path`.
+    static engine::GameObject* Follow(const std::vector<frontend::KeyRole>& path) {
+        frontend::WidgetFocus focus;
+        focus.Key(frontend::KeyRole::MoveDown, Scene());
+        for (const frontend::KeyRole role : path) {
+            focus.Key(role, Scene());
+        }
+        engine::GameObject* at = focus.Focused(Scene());
+        focus.Drop(Scene());
+        return at;
+    }
+    static std::set<std::string> Walk() {
+        using frontend::KeyRole;
+        std::set<std::string> reached;
+        std::vector<std::vector<KeyRole>> paths{{}};
+        for (std::size_t next = 0; next < paths.size(); ++next) {
+            const engine::GameObject* at = Follow(paths[next]);
+            if (at == nullptr || !reached.insert(PathOf(*at)).second) {
+                continue;
+            }
+            for (const KeyRole role :
+                 {KeyRole::MoveUp, KeyRole::MoveDown, KeyRole::MoveLeft, KeyRole::MoveRight}) {
+                std::vector<KeyRole> longer = paths[next];
+                longer.push_back(role);
+                paths.push_back(longer);
+            }
+        }
+        return reached;
+    }
+    // The live controls under `root` a tap at their centre would hit.
+    static std::set<std::string> Tappable(const std::string& root) {
+        std::set<std::string> found;
+        const engine::GameObject* top = Find(root);
+        EXPECT_NE(top, nullptr) << root;
+        if (top == nullptr) {
+            return found;
+        }
+        const auto add = [&](const engine::GameObject& control, bool live) {
+            if (!live || !control.ActiveInHierarchy()) {
+                return;
+            }
+            const engine::Rect rect = control.GetComponent<engine::RectTransform>()->CanvasRect();
+            for (const engine::GameObject* hit = engine::Canvas::HitTest(Scene(), rect.Center());
+                 hit != nullptr; hit = hit->Parent()) {
+                if (hit == &control) {
+                    found.insert(PathOf(control));
+                    return;
+                }
+            }
+        };
+        for (const auto* button : top->GetComponentsInChildren<engine::Button>()) {
+            add(button->gameObject(), button->interactable);
+        }
+        for (const auto* toggle : top->GetComponentsInChildren<engine::Toggle>()) {
+            add(toggle->gameObject(), toggle->interactable);
+        }
+        for (const auto* slider : top->GetComponentsInChildren<engine::Slider>()) {
+            add(slider->gameObject(), slider->interactable);
+        }
+        return found;
+    }
+    void ExpectEveryControlReached(const std::string& view, const std::string& root,
+                                   std::set<std::string> alsoExpected = {}) {
+        const std::set<std::string> reached = Walk();
+        std::set<std::string> expected = Tappable(root);
+        expected.insert(alsoExpected.begin(), alsoExpected.end());
+        EXPECT_FALSE(expected.empty()) << view;
+        for (const std::string& control : expected) {
+            EXPECT_EQ(reached.count(control), 1u) << view << ": the arrows never reach " << control;
+        }
+    }
+};
+
+TEST_P(FocusWalk, TheArrowsReachEveryControlOfEveryPanel) {
+    ExpectEveryControlReached("hub", "UI");
+    Tap("TalentTree");
+    ExpectEveryControlReached("talents", "TalentsPanel", {"BtnBack"});
+    Click("BtnBack");
+    Frames(60);
+    Tap("AlchemyTable");
+    Click("BtnPotionsMenu");
+    ExpectEveryControlReached("alchemy", "AlchemyPanel", {"BtnBack"});
+    Click("BtnBack");
+    Frames(60);
+    Tap("CryptMap");
+    Click("Cript1");
+    ExpectEveryControlReached("map", "MapPanel", {"BtnBack"});
+    Click("BtnBack");
+    Frames(60);
+    Click("BtnShop");
+    Click("TabHealthPotions");
+    ExpectEveryControlReached("shop", "ShopPanel", {"BtnShop"});
+    Click("BtnShop");
+    Click("BtnSettings");
+    ExpectEveryControlReached("settings", "SettingsPanel");
+    Click("BtnCredits");
+    ExpectEveryControlReached("credits", "SettingsPanel/CreditsPanel");
+    Click("BtnCloseCredits");
+    Click("BtnCloseSettings");
+    Tap("Chest");
+    Frames(60);
+    ExpectEveryControlReached("loot", "LootView");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FocusWalk,
+                         ::testing::Values(Screen{"412x915", 412, 915, Culture::Spanish},
+                                           Screen{"915x412", 915, 412, Culture::English},
+                                           Screen{"1280x720", 1280, 720, Culture::English}),
+                         TestName);
+
+// A player with keys or a pad: the ring shows where they are, Enter and the pad's A press what it rests on,
+// a finger puts it away, and in a run the arrows move the hero, not the ring, until the pause menu opens.
+using KeysAndPad = PanelScreens;
+
+TEST_P(KeysAndPad, TheRingShowsWhereKeysAndThePadAreAndEnterOrAPressesIt) {
+    Click("BtnShop");
+    SdlInput::Key(SDLK_DOWN);
+    SdlInput::Key(SDLK_DOWN, SDL_KEYUP);
+    Frames(1);
+    engine::GameObject* first = Find("TabHealthPotions");
+    ASSERT_TRUE(first->GetComponent<engine::Button>()->focused) << "the first press rings the first tab";
+    const engine::Rect tab = WindowRect("TabHealthPotions");
+    FrameImage image = Shot("ring");
+    const float edge = std::max(4.0f, 6.0f * engine::Canvas::Scale());
+    const engine::Rect above{tab.x, tab.y - edge, tab.width, edge};
+    EXPECT_GT(image.Share(above, Gold), 0.1f) << "a gold ring is drawn round the tab";
+    const engine::Rect aboveOther = WindowRect("TabManaPotions");
+    EXPECT_LT(image.Share({aboveOther.x, aboveOther.y - edge, aboveOther.width, edge}, Gold), 0.02f)
+        << "and round no other";
+
+    SdlInput::Key(SDLK_RIGHT);
+    SdlInput::Key(SDLK_RIGHT, SDL_KEYUP);
+    SdlInput::Key(SDLK_RETURN);
+    SdlInput::Key(SDLK_RETURN, SDL_KEYUP);
+    Frames(3);
+    EXPECT_TRUE(Visible("ManaPotionPanel")) << "Enter pressed the tab the ring moved to";
+    EXPECT_FALSE(Visible("HealthPotionPanel"));
+
+    // The pad's A, through the same input as the pad's events: the first press brings the ring where nothing
+    // is there to cast, the next presses what it rests on.
+    frontend::InputMapper pad;
+    frontend::DeviceEvent a;
+    a.type = frontend::DeviceEvent::Type::PadButton;
+    a.action = frontend::PlayerAction::Cast;
+    Click("BtnShop");
+    Click("BtnSettings");
+    pad.Handle(a, &Scene());
+    engine::GameObject* ringed = nullptr;
+    for (const char* name : {"SoundToggle", "MusicSlider"}) {
+        const engine::GameObject* control = Find(std::string("SettingsPanel/") + name);
+        const auto* toggle = control->GetComponent<engine::Toggle>();
+        const auto* slider = control->GetComponent<engine::Slider>();
+        if ((toggle != nullptr && toggle->focused) || (slider != nullptr && slider->focused)) {
+            ringed = Find(std::string("SettingsPanel/") + name);
+        }
+    }
+    ASSERT_NE(ringed, nullptr) << "A brings the ring to the menu's first control";
+    if (auto* toggle = ringed->GetComponent<engine::Toggle>()) {
+        const bool was = toggle->IsOn();
+        pad.Handle(a, &Scene());
+        Frames(2);
+        EXPECT_NE(toggle->IsOn(), was) << "A flips the switch under the ring";
+    }
+    // A finger puts the ring away.
+    SdlInput::Finger(SDL_FINGERDOWN, 3, {2.0f, 2.0f}, glm::vec2(loop->GetBackend().DrawableSize()));
+    SdlInput::Finger(SDL_FINGERUP, 3, {2.0f, 2.0f}, glm::vec2(loop->GetBackend().DrawableSize()));
+    SdlInput::Key(SDLK_DOWN);
+    SdlInput::Key(SDLK_DOWN, SDL_KEYUP);
+    Frames(1);
+    SdlInput::Finger(SDL_FINGERDOWN, 4, {2.0f, 2.0f}, glm::vec2(loop->GetBackend().DrawableSize()));
+    Frames(1);
+    SdlInput::Finger(SDL_FINGERUP, 4, {2.0f, 2.0f}, glm::vec2(loop->GetBackend().DrawableSize()));
+    Frames(1);
+    for (const auto* button : Scene().FindObjectsOfType<engine::Button>(true)) {
+        EXPECT_FALSE(button->focused) << button->gameObject().name;
+    }
+    Click("BtnCloseSettings");
+
+    // In a run the arrows are the hero's; with the pause menu open they move the ring over it.
+    engine::SceneManager::LoadScene(GameZoneSceneName);
+    Frames(20);
+    EXPECT_TRUE(frontend::WidgetBindings::Focusable(Scene()).empty());
+    ASSERT_TRUE(LoopBot::ClickWidget(Scene(), "BtnPause"));
+    Frames(2);
+    std::vector<std::string> names;
+    for (const engine::GameObject* control : frontend::WidgetBindings::Focusable(Scene())) {
+        names.push_back(control->name);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"BtnResume"});
+    SdlInput::Key(SDLK_UP);
+    SdlInput::Key(SDLK_UP, SDL_KEYUP);
+    SdlInput::Key(SDLK_RETURN);
+    SdlInput::Key(SDLK_RETURN, SDL_KEYUP);
+    Frames(3);
+    EXPECT_FALSE(LoopBot::IsVisible(Scene(), "PausePanel")) << "Enter resumed the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KeysAndPad,
+                         ::testing::Values(Screen{"1280x720", 1280, 720, Culture::English},
                                            Screen{"412x915", 412, 915, Culture::Spanish}),
                          TestName);
 

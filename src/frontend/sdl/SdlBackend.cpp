@@ -32,16 +32,17 @@ const KeyAction KeyActions[] = {
     {SDLK_ESCAPE, PlayerAction::Close},
 };
 
-// Movement goes by the key's place, so it suits every keyboard layout.
+// Movement (and Enter) goes by the key's place, so it suits every keyboard layout.
 struct KeyMove {
     SDL_Scancode key;
     KeyRole role;
 };
 const KeyMove KeyMoves[] = {
-    {SDL_SCANCODE_A, KeyRole::MoveLeft},  {SDL_SCANCODE_LEFT, KeyRole::MoveLeft},
-    {SDL_SCANCODE_D, KeyRole::MoveRight}, {SDL_SCANCODE_RIGHT, KeyRole::MoveRight},
-    {SDL_SCANCODE_W, KeyRole::MoveUp},    {SDL_SCANCODE_UP, KeyRole::MoveUp},
-    {SDL_SCANCODE_S, KeyRole::MoveDown},  {SDL_SCANCODE_DOWN, KeyRole::MoveDown},
+    {SDL_SCANCODE_A, KeyRole::MoveLeft},     {SDL_SCANCODE_LEFT, KeyRole::MoveLeft},
+    {SDL_SCANCODE_D, KeyRole::MoveRight},    {SDL_SCANCODE_RIGHT, KeyRole::MoveRight},
+    {SDL_SCANCODE_W, KeyRole::MoveUp},       {SDL_SCANCODE_UP, KeyRole::MoveUp},
+    {SDL_SCANCODE_S, KeyRole::MoveDown},     {SDL_SCANCODE_DOWN, KeyRole::MoveDown},
+    {SDL_SCANCODE_RETURN, KeyRole::Confirm}, {SDL_SCANCODE_KP_ENTER, KeyRole::Confirm},
 };
 
 struct PadAction {
@@ -263,12 +264,22 @@ void SdlBackend::PadDevice(const SDL_ControllerDeviceEvent& device) {
     }
 }
 
-glm::vec2 SdlBackend::Strongest(SDL_GameControllerAxis x, SDL_GameControllerAxis y) const {
+glm::vec2 SdlBackend::Strongest(SDL_GameControllerAxis x, SDL_GameControllerAxis y, bool withPad) const {
     glm::vec2 strongest{0.0f};
     for (const auto& [id, pad] : pads_) {
         // SDL's y grows downwards; the joystick's up is +1.
-        const glm::vec2 axes{SDL_GameControllerGetAxis(pad, x) / 32767.0f,
-                             -SDL_GameControllerGetAxis(pad, y) / 32767.0f};
+        glm::vec2 axes{SDL_GameControllerGetAxis(pad, x) / 32767.0f,
+                       -SDL_GameControllerGetAxis(pad, y) / 32767.0f};
+        // The direction pad pushes the left stick all the way.
+        const auto pressed = [pad](SDL_GameControllerButton button) {
+            return SDL_GameControllerGetButton(pad, button) != 0 ? 1.0f : 0.0f;
+        };
+        const glm::vec2 arrows{
+            pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+            pressed(SDL_CONTROLLER_BUTTON_DPAD_UP) - pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN)};
+        if (withPad && glm::length(arrows) > glm::length(axes)) {
+            axes = glm::normalize(arrows);
+        }
         if (glm::length(axes) > glm::length(strongest)) {
             strongest = axes;
         }
@@ -277,8 +288,8 @@ glm::vec2 SdlBackend::Strongest(SDL_GameControllerAxis x, SDL_GameControllerAxis
 }
 
 PadSticks SdlBackend::Pads() const {
-    return {Strongest(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY),
-            Strongest(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY), pads_.size()};
+    return {Strongest(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, true),
+            Strongest(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY, false), pads_.size()};
 }
 
 void SdlBackend::ShowCursor(bool visible) {

@@ -56,7 +56,8 @@ private:
     bool TranslateMouse(const SDL_Event& event, DeviceEvent& out) const;
     bool TranslateFinger(const SDL_TouchFingerEvent& touch, DeviceEvent& out) const;
     void PadDevice(const SDL_ControllerDeviceEvent& device);
-    glm::vec2 Strongest(SDL_GameControllerAxis x, SDL_GameControllerAxis y) const;
+    // withPad: the direction pad counts as this stick.
+    glm::vec2 Strongest(SDL_GameControllerAxis x, SDL_GameControllerAxis y, bool withPad) const;
 
     bool sdlStarted_ = false;
     bool ttfStarted_ = false;

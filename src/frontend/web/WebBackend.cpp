@@ -35,7 +35,8 @@ struct KeyMove {
 const KeyMove KeyMoves[] = {
     {"KeyA", KeyRole::MoveLeft},        {"ArrowLeft", KeyRole::MoveLeft}, {"KeyD", KeyRole::MoveRight},
     {"ArrowRight", KeyRole::MoveRight}, {"KeyW", KeyRole::MoveUp},        {"ArrowUp", KeyRole::MoveUp},
-    {"KeyS", KeyRole::MoveDown},        {"ArrowDown", KeyRole::MoveDown},
+    {"KeyS", KeyRole::MoveDown},        {"ArrowDown", KeyRole::MoveDown}, {"Enter", KeyRole::Confirm},
+    {"NumpadEnter", KeyRole::Confirm},
 };
 
 struct PadAction {
@@ -267,7 +268,13 @@ void WebBackend::SamplePads(std::vector<DeviceEvent>& events) {
                        ? glm::vec2(static_cast<float>(pad.axis[x]), -static_cast<float>(pad.axis[y]))
                        : glm::vec2(0.0f);
         };
-        const glm::vec2 left = stick(0, 1);
+        // The direction pad (12 up, 13 down, 14 left, 15 right) pushes the left stick all the way.
+        const auto pressed = [&pad](int button) {
+            return button < pad.numButtons && pad.digitalButton[button] ? 1.0f : 0.0f;
+        };
+        const glm::vec2 arrows{pressed(15) - pressed(14), pressed(12) - pressed(13)};
+        const glm::vec2 left =
+            glm::length(arrows) > glm::length(stick(0, 1)) ? glm::normalize(arrows) : stick(0, 1);
         const glm::vec2 right = stick(2, 3);
         sticks_.left = glm::length(left) > glm::length(sticks_.left) ? left : sticks_.left;
         sticks_.right = glm::length(right) > glm::length(sticks_.right) ? right : sticks_.right;
