@@ -378,12 +378,14 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     platform::InputDevices::Use(platform::InputDevice::Keys);
     Click("BtnControls");
     image = Shot("controls-keys");
+    ExpectTextsLegible("controls, keys", "ControlsHint");
     EXPECT_EQ(Text("ControlsHint/text"), HubCaptions::Text(HubCaption::HintKeys, GetParam().language));
     EXPECT_FALSE(Visible("ControlsHint/Gestures"));
     EXPECT_GT(image.Share(WindowRect("ControlsHint/text"), Light), 0.01f);
     platform::InputDevices::Use(platform::InputDevice::Touch);
     Frames(2);
     image = Shot("controls-touch");
+    ExpectTextsLegible("controls, touch", "ControlsHint");
     EXPECT_EQ(Text("ControlsHint/text"), HubCaptions::Text(HubCaption::HintTouch, GetParam().language));
     ASSERT_TRUE(Visible("ControlsHint/Gestures"));
     EXPECT_GT(image.Spread(WindowRect("ControlsHint/Gestures")), 0.05f) << "the gestures are drawn";
@@ -398,6 +400,8 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     Tap("Chest");
     Frames(60);
     Shot("loot");
+    ExpectTextsLegible("loot", "LootView");
+    ExpectThumbSized("loot", "LootView");
 }
 
 const std::vector<std::string> Outgrown800{"MapPanel", "ShopPanel"};
