@@ -71,7 +71,7 @@ struct TreeShape {
 };
 
 // clang-format off
-constexpr TreeShape Wide{20.0f, 66.0f, 760.0f, 170.0f, 90.0f, 185.0f, 104.0f, 50.0f, {70.0f, 28.0f}, 28.0f,
+constexpr TreeShape Wide{20.0f, 66.0f, 760.0f, 170.0f, 90.0f, 185.0f, 104.0f, 58.0f, {70.0f, 24.0f}, 24.0f,
                          0.0f, 0.0f};
 // Upright: the tree takes the panel's whole width, the description goes under it.
 constexpr TreeShape Tall{16.0f, 100.0f, 1200.0f, 288.0f, 190.0f, 300.0f, 214.0f, 116.0f, {120.0f, 58.0f}, 46.0f,

@@ -405,7 +405,7 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
 }
 
 const std::vector<std::string> Outgrown800{"MapPanel", "ShopPanel"};
-const std::vector<std::string> Outgrown915{"TalentsPanel", "AlchemyPanel", "MapPanel", "ShopPanel"};
+const std::vector<std::string> Outgrown915{"AlchemyPanel", "MapPanel", "ShopPanel"};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreens,
                          ::testing::Values(Screen{"1280x720", 1280, 720, Culture::Spanish},
