@@ -59,11 +59,11 @@ struct Choice {
 constexpr std::array<Choice, 4> Choices{{
     {"CraftHealthPotion", Dictionary::ShopTitleHealthPotionOne, 0, ItemTypes::HealthPotion, 460.0f,
      &alchemyLabUI::craftHealthPotion},
-    {"CraftManaPotion", Dictionary::ShopTitleManaPotionOne, 1, ItemTypes::ManaPotion, 700.0f,
+    {"CraftManaPotion", Dictionary::ShopTitleManaPotionOne, 1, ItemTypes::ManaPotion, 720.0f,
      &alchemyLabUI::craftManaPotion},
     {"CraftElementalRock", Dictionary::LootNameElementalRock, 2, ItemTypes::ElementalRock, 460.0f,
      &alchemyLabUI::craftElementalRock},
-    {"CraftSpectralRock", Dictionary::LootNameSpectralRock, 3, ItemTypes::SpectralRock, 700.0f,
+    {"CraftSpectralRock", Dictionary::LootNameSpectralRock, 3, ItemTypes::SpectralRock, 720.0f,
      &alchemyLabUI::craftSpectralRock},
 }};
 
@@ -95,6 +95,10 @@ void BuildStock(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemy
     }
 }
 
+// The menus and choices two to a row, wide enough for a potion's name at the smallest text.
+constexpr float ChoiceWidth = 250.0f;
+constexpr float ChoicePitch = 260.0f;
+
 // The craft area's top in the tall layout, under the stock; its buttons a thumb's height, a row apart.
 constexpr float TallCraftTop = 740.0f;
 constexpr float TallButton = 140.0f;
@@ -104,9 +108,9 @@ constexpr float TallQuantityTop = TallCraftTop + 2.0f * TallPitch + 254.0f;
 void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;
     const auto menu = [&](const char* name, float x, HubCaption caption) -> engine::Button& {
-        const UiPlace wide = UiPlace::In(x, 66.0f, 220.0f, 52.0f);
+        const UiPlace wide = UiPlace::In(x, 66.0f, ChoiceWidth, 52.0f);
         const UiPlace tall =
-            UiPlace::In(16.0f + (x - 460.0f) / 240.0f * 608.0f, TallCraftTop, 592.0f, TallButton);
+            UiPlace::In(16.0f + (x - 460.0f) / ChoicePitch * 608.0f, TallCraftTop, 592.0f, TallButton);
         engine::Button& button = parts.layout->Add(
             UiBuilder::CaptionButton(parts.scene, &panel, name, wide, ButtonColor, caption, ButtonFont), wide,
             tall);
@@ -115,10 +119,10 @@ void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlche
         return button;
     };
     menu("BtnPotionsMenu", 460.0f, HubCaption::Potions).onClick.AddListener([&lab] { lab.PotionsMenu(); });
-    menu("BtnRocksMenu", 700.0f, HubCaption::Rocks).onClick.AddListener([&lab] { lab.RocksMenu(); });
+    menu("BtnRocksMenu", 720.0f, HubCaption::Rocks).onClick.AddListener([&lab] { lab.RocksMenu(); });
     for (const Choice& choice : Choices) {
-        const UiPlace wide = UiPlace::In(choice.x, 132.0f, 220.0f, 52.0f);
-        const UiPlace tall = UiPlace::In(16.0f + (choice.x - 460.0f) / 240.0f * 608.0f,
+        const UiPlace wide = UiPlace::In(choice.x, 132.0f, ChoiceWidth, 52.0f);
+        const UiPlace tall = UiPlace::In(16.0f + (choice.x - 460.0f) / ChoicePitch * 608.0f,
                                          TallCraftTop + TallPitch, 592.0f, TallButton);
         engine::Button& button =
             parts.layout->Add(UiBuilder::TranslatedButton(parts.scene, &panel, choice.name, wide, SlotColor,
@@ -199,12 +203,12 @@ void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
         UiBuilder::TextButton(parts.scene, &panel, "AddQuantity", moreWide, ButtonColor, "+", TitleFont),
         moreWide, UiPlace::In(396.0f, top, 160.0f, TallButton), TallTitleFont);
     lab.addQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(true); });
-    const UiPlace maxWide = UiPlace::In(750.0f, 366.0f, 170.0f, 60.0f);
+    const UiPlace maxWide = UiPlace::In(750.0f, 366.0f, 460.0f + ChoicePitch + ChoiceWidth - 750.0f, 60.0f);
     lab.maxQuantity = &button(UiBuilder::CaptionButton(parts.scene, &panel, "MaxQuantity", maxWide,
                                                        ButtonColor, HubCaption::Max, ButtonFont),
                               maxWide, UiPlace::In(624.0f, top, 592.0f, TallButton), TallFont);
     lab.maxQuantity->onClick.AddListener([&lab] { lab.SelectMaxQuantity(); });
-    const UiPlace craftWide = UiPlace::In(460.0f, 450.0f, 460.0f, 70.0f);
+    const UiPlace craftWide = UiPlace::In(460.0f, 450.0f, ChoicePitch + ChoiceWidth, 70.0f);
     engine::Button& craft =
         button(UiBuilder::CaptionButton(parts.scene, &panel, "BtnCraft", craftWide, AccentColor,
                                         HubCaption::Craft, TitleFont),

@@ -92,8 +92,8 @@ struct ShopShape {
 
 const ShopShape Wide{UiPlace::Middle(148.0f, 100.0f, 984.0f, 528.0f),
                      {UiPlace::In(20.0f, 10.0f, 300.0f, 50.0f), TitleFont},
-                     UiPlace::In(540.0f, 13.0f, 44.0f, 44.0f),
-                     {UiPlace::In(590.0f, 10.0f, 220.0f, 50.0f), BodyFont},
+                     UiPlace::In(480.0f, 13.0f, 44.0f, 44.0f),
+                     {UiPlace::In(530.0f, 10.0f, 280.0f, 50.0f), BodyFont},
                      {UiPlace::In(814.0f, 10.0f, 150.0f, 50.0f), TitleFont},
                      {UiPlace::In(20.0f, 300.0f, 944.0f, 50.0f), ButtonFont},
                      {UiPlace::In(20.0f, 70.0f, 300.0f, 56.0f), ButtonFont},

@@ -42,7 +42,8 @@ inline constexpr float ButtonFont = 24.0f;
 inline constexpr float TitleFont = 34.0f;
 inline constexpr float BodyFont = 20.0f;
 
-inline constexpr glm::vec4 PanelColor{0.08f, 0.07f, 0.10f, 0.96f};
+// Opaque: the bright talent-points marker under a panel would show through as a ghost.
+inline constexpr glm::vec4 PanelColor{0.08f, 0.07f, 0.10f, 1.0f};
 inline constexpr glm::vec4 GoodsColor{0.08f, 0.07f, 0.10f, 1.0f};
 inline constexpr glm::vec4 BoxColor{0.16f, 0.14f, 0.20f, 0.95f};
 inline constexpr glm::vec4 ButtonColor{0.32f, 0.25f, 0.45f, 1.0f};

@@ -404,8 +404,8 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     ExpectThumbSized("loot", "LootView");
 }
 
-const std::vector<std::string> Outgrown800{"MapPanel", "ShopPanel"};
-const std::vector<std::string> Outgrown915{"AlchemyPanel", "MapPanel", "ShopPanel"};
+const std::vector<std::string> Outgrown800{"MapPanel"};
+const std::vector<std::string> Outgrown915{"MapPanel"};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreens,
                          ::testing::Values(Screen{"1280x720", 1280, 720, Culture::Spanish},
