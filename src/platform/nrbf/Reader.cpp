@@ -21,9 +21,7 @@ namespace platform::nrbf {
 
 namespace {
 
-constexpr int kUnvisited = 0;
-constexpr int kOnPath = 1;
-constexpr int kDone = 2;
+enum State { kUnvisited, kOnPath, kDone };
 
 constexpr std::uint32_t kNone = 0xffffffffu;
 // Nulls between array entries that a stream may make the reader hold (a null run costs at most five
@@ -51,7 +49,7 @@ struct Edge {
 struct Entry {
     Object* object;
     std::int32_t id;
-    int state = kUnvisited;
+    State state = kUnvisited;
     int height = 0;
     std::uint32_t firstEdge = kNone; // its edges, in the order of the stream
     std::uint32_t lastEdge = kNone;
@@ -65,20 +63,14 @@ struct Description {
     const ClassInfo* info;
 };
 
-// Parts of a message.
-struct Hex {
-    unsigned value;
-};
-
-void Append(std::string& to, std::string_view text) {
-    to += text;
+std::string Hex(unsigned value) {
+    static const char digits[] = "0123456789abcdef";
+    return std::string("0x") + digits[(value >> 4) & 15] + digits[value & 15];
 }
 
-void Append(std::string& to, Hex hex) {
-    static const char digits[] = "0123456789abcdef";
-    to += "0x";
-    to += digits[(hex.value >> 4) & 15];
-    to += digits[hex.value & 15];
+// Parts of a message.
+void Append(std::string& to, std::string_view text) {
+    to += text;
 }
 
 template <class Number>
@@ -107,8 +99,6 @@ public:
         classes_.reserve(objects);
         descriptions_.reserve(objects);
     }
-    Parser(const Parser&) = delete;
-    Parser& operator=(const Parser&) = delete;
 
     // Bytes after MessageEnd are left unread, as the platform leaves them; `trailing` receives their count.
     Graph Run(std::size_t& trailing) {
@@ -168,16 +158,10 @@ private:
     }
 
     std::uint64_t Bits(std::size_t size, const char* what) {
-        switch (size) {
-        case 1:
-            return Fixed<1>(what);
-        case 2:
-            return Fixed<2>(what);
-        case 4:
-            return Fixed<4>(what);
-        default:
-            return Fixed<8>(what);
-        }
+        return size == 1   ? Fixed<1>(what)
+               : size == 2 ? Fixed<2>(what)
+               : size == 4 ? Fixed<4>(what)
+                           : Fixed<8>(what);
     }
 
     std::int32_t I32(const char* what) {
@@ -236,30 +220,16 @@ private:
     bool ReadTopLevelRecord() {
         const std::size_t at = pos_;
         const std::uint8_t type = U8("record type");
-        switch (static_cast<RecordType>(type)) {
-        case RecordType::MessageEnd:
+        if (type == static_cast<std::uint8_t>(RecordType::MessageEnd)) {
             return false;
-        case RecordType::BinaryLibrary:
+        }
+        if (type == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
             ReadLibrary(at);
-            return true;
-        case RecordType::ClassWithId:
-        case RecordType::SystemClassWithMembersAndTypes:
-        case RecordType::ClassWithMembersAndTypes:
-        case RecordType::BinaryObjectString:
-        case RecordType::BinaryArray:
-        case RecordType::ArraySinglePrimitive:
-        case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: {
+        } else {
             Value ignored;
             ReadObjectRecord(type, at, true, ignored);
-            return true;
         }
-        default:
-            if (type > static_cast<std::uint8_t>(RecordType::ArraySingleString)) {
-                Fail(at, "record type ", Hex{type}, " unknown");
-            }
-            Fail(at, "record type ", Hex{type}, " not allowed between objects");
-        }
+        return true;
     }
 
     void ReadLibrary(std::size_t at) {
@@ -283,7 +253,7 @@ private:
         const std::size_t at = pos_;
         const std::uint8_t code = U8("primitive type");
         if (code == 0 || code == 4 || code > static_cast<std::uint8_t>(PrimitiveType::UInt64)) {
-            Fail(at, "primitive type ", Hex{code}, " unknown");
+            Fail(at, "primitive type ", Hex(code), " unknown");
         }
         return static_cast<PrimitiveType>(code);
     }
@@ -304,15 +274,13 @@ private:
     std::string_view ReadChar() {
         const std::size_t at = pos_;
         const std::uint8_t lead = U8("char value");
-        std::size_t size = 1;
-        if ((lead & 0xe0) == 0xc0) {
-            size = 2;
-        } else if ((lead & 0xf0) == 0xe0) {
-            size = 3;
-        } else if ((lead & 0xf8) == 0xf0) {
-            size = 4;
-        } else if (lead & 0x80) {
-            Fail(at, "char value ", Hex{lead}, " is not UTF-8");
+        const std::size_t size = lead < 0x80             ? 1
+                                 : (lead & 0xe0) == 0xc0 ? 2
+                                 : (lead & 0xf0) == 0xe0 ? 3
+                                 : (lead & 0xf8) == 0xf0 ? 4
+                                                         : 0;
+        if (size == 0) {
+            Fail(at, "char value ", Hex(lead), " is not UTF-8");
         }
         Need(size - 1, "char value");
         pos_ += size - 1;
@@ -323,7 +291,7 @@ private:
         const std::size_t at = pos_;
         const std::uint8_t code = U8("member type");
         if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-            Fail(at, "binary type ", Hex{code}, " unknown");
+            Fail(at, "binary type ", Hex(code), " unknown");
         }
         return static_cast<BinaryType>(code);
     }
@@ -348,13 +316,6 @@ private:
         }
     }
 
-    TypeInfo ReadTypeInfo() {
-        TypeInfo type;
-        type.binaryType = ReadBinaryType();
-        ReadAdditionalInfo(type);
-        return type;
-    }
-
     // Returns the object's index.
     std::uint32_t Register(std::int32_t id, Object& object, std::size_t at) {
         const auto index = static_cast<std::uint32_t>(entries_.size());
@@ -376,8 +337,8 @@ private:
         owner.lastEdge = edge;
     }
 
-    // Reads one record that defines a value; `slot` receives it. Top-level and positive-id
-    // records are objects others may refer to; a nested record with a negative id stays nested.
+    // Reads one record that defines a value (any other is refused); `slot` receives it. Top-level and
+    // positive-id records are objects others may refer to; a nested record with a negative id stays nested.
     void ReadObjectRecord(std::uint8_t type, std::size_t at, bool topLevel, Value& slot) {
         if (depth_ >= Reader::MaxDepth) {
             Fail(at, "nesting deeper than ", Reader::MaxDepth);
@@ -392,9 +353,17 @@ private:
         case RecordType::ClassWithMembersAndTypes:
             ReadClass(static_cast<RecordType>(type), at, topLevel, slot);
             break;
-        default:
+        case RecordType::BinaryArray:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString:
             ReadArray(static_cast<RecordType>(type), at, topLevel, slot);
             break;
+        default:
+            Fail(at, "record type ", Hex(type),
+                 type > static_cast<std::uint8_t>(RecordType::ArraySingleString) ? " unknown"
+                 : topLevel ? " not allowed between objects"
+                            : " not allowed as a value");
         }
         --depth_;
     }
@@ -507,7 +476,8 @@ private:
             ReadBinaryArrayShape();
             lengthAt = pos_;
             length = I32("array length");
-            elementType = ReadTypeInfo();
+            elementType.binaryType = ReadBinaryType();
+            ReadAdditionalInfo(elementType);
         } else if (type == RecordType::ArraySinglePrimitive) {
             length = I32("array length");
             elementType = TypeInfo::Primitive(ReadPrimitiveType());
@@ -643,21 +613,8 @@ private:
         case RecordType::MemberPrimitiveTyped:
             ReadPrimitive(ReadPrimitiveType(), slot);
             return;
-        case RecordType::ClassWithId:
-        case RecordType::SystemClassWithMembersAndTypes:
-        case RecordType::ClassWithMembersAndTypes:
-        case RecordType::BinaryObjectString:
-        case RecordType::BinaryArray:
-        case RecordType::ArraySinglePrimitive:
-        case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString:
-            ReadObjectRecord(type, at, false, slot);
-            return;
         default:
-            if (type > static_cast<std::uint8_t>(RecordType::ArraySingleString)) {
-                Fail(at, "record type ", Hex{type}, " unknown");
-            }
-            Fail(at, "record type ", Hex{type}, " not allowed as a value");
+            ReadObjectRecord(type, at, false, slot);
         }
     }
 
