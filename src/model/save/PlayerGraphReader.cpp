@@ -148,15 +148,18 @@ public:
 
     Values Of(const Value& value, const Where& where) {
         const ClassObject* object = ClassIn(value);
-        if (!object || (!Knows(object->Info()) && !check_.Accepts(object->Info().name))) {
+        if (object && known_[0].info == &object->Info()) {
+            return {*object, known_[0].index};
+        }
+        if (!object || (known_[1].info != &object->Info() && !check_.Accepts(object->Info().name))) {
             check_.Fail(where, value);
         }
-        return Of(*object, where);
+        return {*object, Learn(object->Info(), where)};
     }
 
     // An object of an accepted class.
     Values Of(const ClassObject& object, const Where& where) {
-        return {object, PositionsIn(object.Info(), where)};
+        return {object, known_[0].info == &object.Info() ? known_[0].index : Learn(object.Info(), where)};
     }
 
 private:
@@ -165,30 +168,26 @@ private:
         std::array<int, N> index{};
     };
 
-    bool Knows(const platform::nrbf::ClassInfo& info) const {
-        return known_[0].info == &info || known_[1].info == &info;
-    }
-
-    const std::array<int, N>& PositionsIn(const platform::nrbf::ClassInfo& info, const Where& where) {
-        if (known_[0].info != &info) {
-            if (known_[1].info != &info) {
-                Known found{&info, {}};
-                for (std::size_t n = 0; n < N; ++n) {
-                    found.index[n] = -1;
-                    for (std::size_t i = 0; i < info.members.size(); ++i) {
-                        if (info.members[i].name == names_[n]) {
-                            found.index[n] = static_cast<int>(i);
-                            break;
-                        }
-                    }
-                    if (found.index[n] < 0 && n < required_) {
-                        Fail(where, "member " + std::string(names_[n]) + " is missing");
+    // The positions in a description other than the last one met, which becomes the last.
+    [[gnu::noinline]] const std::array<int, N>& Learn(const platform::nrbf::ClassInfo& info,
+                                                      const Where& where) {
+        if (known_[1].info != &info) {
+            Known found{&info, {}};
+            for (std::size_t n = 0; n < N; ++n) {
+                found.index[n] = -1;
+                for (std::size_t i = 0; i < info.members.size(); ++i) {
+                    if (info.members[i].name == names_[n]) {
+                        found.index[n] = static_cast<int>(i);
+                        break;
                     }
                 }
-                known_[1] = found;
+                if (found.index[n] < 0 && n < required_) {
+                    Fail(where, "member " + std::string(names_[n]) + " is missing");
+                }
             }
-            std::swap(known_[0], known_[1]);
+            known_[1] = found;
         }
+        std::swap(known_[0], known_[1]);
         return known_[0].index;
     }
 

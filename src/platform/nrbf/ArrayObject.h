@@ -30,7 +30,10 @@ public:
     std::size_t Length() const { return length_ > elements_.size() ? length_ : elements_.size(); }
     void SetLength(std::size_t length) { length_ = length; }
     // Null past Elements().
-    const Value& At(std::size_t index) const;
+    const Value& At(std::size_t index) const {
+        static constexpr Value null{};
+        return index < elements_.size() ? elements_[index] : null;
+    }
 
 private:
     Shape shape_;

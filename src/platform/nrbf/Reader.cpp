@@ -458,7 +458,8 @@ private:
         } else {
             slot = Value::Nest(target);
         }
-        const auto& members = target.Info().members;
+        // Copies, which the values written cannot alias.
+        const std::span<const MemberInfo> members = info.members;
         const std::span<Value> values = target.Values();
         for (std::size_t i = 0; i < members.size(); ++i) {
             ReadMember(members[i].type, target, i, values[i]);
