@@ -117,25 +117,6 @@ bool WidgetBindings::Reachable(const engine::Scene& scene, const engine::GameObj
     return false;
 }
 
-std::vector<engine::Slider*> WidgetBindings::Sliders(const engine::Scene& scene) {
-    std::vector<engine::Slider*> found;
-    for (engine::Slider* slider : scene.FindObjectsOfType<engine::Slider>()) {
-        if (slider->interactable && slider->IsActiveAndEnabled() && Reachable(scene, slider->gameObject())) {
-            found.push_back(slider);
-        }
-    }
-    const auto corner = [](const engine::Slider* slider) {
-        const auto* rect = slider->gameObject().GetComponent<engine::RectTransform>();
-        return rect != nullptr ? rect->CanvasRect().Min() : glm::vec2(0.0f);
-    };
-    std::stable_sort(found.begin(), found.end(), [&](const engine::Slider* a, const engine::Slider* b) {
-        const glm::vec2 ca = corner(a);
-        const glm::vec2 cb = corner(b);
-        return ca.y != cb.y ? ca.y < cb.y : ca.x < cb.x;
-    });
-    return found;
-}
-
 std::vector<engine::GameObject*> WidgetBindings::Focusable(const engine::Scene& scene) {
     if (const engine::Joystick* stick = MoveStick(scene);
         stick != nullptr && Reachable(scene, stick->gameObject())) {

@@ -8,7 +8,6 @@ namespace engine {
 class GameObject;
 class Joystick;
 class Scene;
-class Slider;
 } // namespace engine
 
 namespace frontend {
@@ -27,8 +26,6 @@ public:
     static engine::Joystick* LookStick(const engine::Scene& scene) {
         return StickFor(scene, engine::StickRole::Look);
     }
-    // The interactable sliders a tap could reach now, top to bottom, then left to right.
-    static std::vector<engine::Slider*> Sliders(const engine::Scene& scene);
     // What keys and the pad move among: the controls (buttons, switches, sliders) a tap could reach on the
     // topmost open panel, what shows over it and the buttons that leave it; with no panel open, the
     // controls on no panel. The panel's come first, each group top to bottom, then left to right. None
