@@ -43,11 +43,13 @@ public:
         return *new (memory_->Allocate<ClassInfo>(1))
             ClassInfo{info.name, info.library, {members, info.members.size()}};
     }
-    // Its values are null until set.
-    ClassObject& NewClass(const ClassInfo& info) {
+    // Its values are null until set; with `unset`, they are not even that, and the caller sets each.
+    ClassObject& NewClass(const ClassInfo& info, bool unset = false) {
         const std::size_t count = info.members.size();
         Value* values = memory_->Allocate<Value>(count);
-        std::uninitialized_value_construct_n(values, count);
+        if (!unset) {
+            std::uninitialized_value_construct_n(values, count);
+        }
         return Place<ClassObject>(info, std::span<Value>(values, count));
     }
     ArrayObject& NewArray(ArrayObject::Shape shape, TypeInfo elementType) {

@@ -258,13 +258,13 @@ private:
         return static_cast<PrimitiveType>(code);
     }
 
-    // Fills the slot in place; primitives are most of a stream's values.
+    // Sets the whole slot, which may be unset.
     void ReadPrimitive(PrimitiveType type, Value& slot) {
         slot.kind = Value::Kind::Primitive;
+        slot.object = nullptr;
         const std::size_t size = FixedSize(type);
         if (size > 0) {
-            slot.primitive.type = type;
-            slot.primitive.bits = Bits(size, "primitive value");
+            slot.primitive = {type, 0, {Bits(size, "primitive value")}};
         } else {
             slot.primitive =
                 Primitive::OfText(type, type == PrimitiveType::Decimal ? Text("decimal value") : ReadChar());
@@ -445,7 +445,7 @@ private:
             Fail(at, "class ", info.name, " has ", info.members.size(), " members but only ", Left(),
                  " bytes are left");
         }
-        ClassObject& target = graph_.NewClass(info);
+        ClassObject& target = graph_.NewClass(info, true);
         // Records reached from here belong to the innermost object with an id, for the reference check.
         // A stream that fails leaves the parser, so no guard restores the owner.
         const std::uint32_t outer = owner_;
@@ -607,7 +607,7 @@ private:
             Fail(at, "null run outside an array");
         case RecordType::MemberReference: {
             const std::int32_t target = I32("member reference");
-            slot.kind = Value::Kind::Reference;
+            slot = {Value::Kind::Reference, {}, nullptr};
             AddEdge(target, at, &holder, index);
             return;
         }
