@@ -92,8 +92,8 @@ inline constexpr int kNever = kLastCryptLevel + 1;
 // The spawner picks evenly among its entries, so repeating a kind weighs it.
 inline constexpr int kSpawnEntries = 20;
 
-// Up to six points: the far corners, the far middle, the middles of the side walls, then a surge that
-// comes from a far corner again.
+// Up to six points: the far corners, the far middle, the middles of the side walls, then the far left corner
+// again. A point whose first attempt comes late in the run is the crypt's surge.
 using CryptPlan = std::array<SpawnPlan, 6>;
 
 inline constexpr std::array<CryptPlan, 7> CryptPlans() {
@@ -106,28 +106,33 @@ inline constexpr std::array<CryptPlan, 7> CryptPlans() {
           {3, 9.0f, 5.0f, UndeadShield, SkeletonKnightShield, 0.2f, 0.6f},
           {4, 10.0f, 5.0f, UndeadNormal, SkeletonKnight2Hands, 0.3f, 0.7f},
           {6, 10.0f, 6.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.6f}}},
-        // The beasts' crypt: ghouls, fast, hard-hitting and slow to die, and a dragonide now and then: slow
-        // them, outrun them, drink in time.
-        {{{0, 3.4f, 2.5f, SkeletonKnightNormal, Ghoul, 0.1f, 0.45f},
-          {0, 14.0f, 6.0f, Ghoul, Ghoul, 0.0f, 0.0f},
-          {0, 24.0f, 11.0f, UndeadNormal, Dragonide, 0.05f, 0.25f}}},
+        // The beasts' crypt: knights in numbers, a ghoul now and then and a dragonide rarely, until the pack
+        // of ghouls (fast, hard-hitting, slow to die) breaks in from a side wall for the last fifty seconds:
+        // keep the strength for the end, slow them, outrun them, drink in time.
+        {{{0, 3.4f, 2.5f, SkeletonKnightNormal, SkeletonKnightNormal, 0.0f, 0.0f},
+          {0, 24.0f, 12.0f, Ghoul, Ghoul, 0.0f, 0.0f},
+          {0, 24.0f, 11.0f, UndeadNormal, Dragonide, 0.05f, 0.25f},
+          {0, 3.0f, 2.0f, Ghoul, Ghoul, 0.0f, 0.0f, 100.0f}}},
         // The knights: shields that soak the spells and two-handers that punish standing still, also from a
-        // side wall, and now and then a dragonide: heavy blows, so armour, blocks and potions count.
+        // side wall, coming fast, and a dragonide rarely: heavy blows, so armour, blocks and potions count.
         {{{0, 3.0f, 2.2f, SkeletonKnightNormal, SkeletonKnightShield, 0.3f, 0.6f},
           {0, 5.5f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.8f},
-          {0, 26.0f, 10.0f, UndeadNormal, Dragonide, 0.1f, 0.3f},
+          {0, 26.0f, 10.0f, UndeadNormal, Dragonide, 0.05f, 0.15f},
           {0, 14.0f, 9.0f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.3f, 0.6f}}},
-        // A wall of shields with ghouls slipping through it: pick the target that matters.
+        // A wall of shields and undead with ghouls slipping through it, and the ghouls' rush at the end: pick
+        // the target that matters.
         {{{0, 2.6f, 2.4f, UndeadShield, SkeletonKnightShield, 0.4f, 0.55f},
-          {0, 3.8f, 3.4f, Ghoul, Ghoul, 0.0f, 0.0f},
-          {0, 14.0f, 9.0f, UndeadShield, Dragonide, 0.05f, 0.3f}}},
-        // Two-handers in numbers: armour, blocks and potion timing.
+          {0, 7.0f, 5.0f, Ghoul, Ghoul, 0.0f, 0.0f},
+          {0, 14.0f, 9.0f, UndeadShield, UndeadNormal, 0.05f, 0.5f},
+          {0, 3.0f, 2.0f, Ghoul, Ghoul, 0.0f, 0.0f, 100.0f}}},
+        // Two-handers in numbers, shields behind them and a dragonide now and then: armour, blocks and potion
+        // timing.
         {{{0, 2.3f, 2.2f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.65f, 0.85f},
           {0, 3.6f, 3.2f, SkeletonKnight2Hands, SkeletonKnight2Hands, 0.0f, 0.0f},
-          {0, 11.0f, 7.5f, SkeletonKnightShield, Dragonide, 0.15f, 0.45f}}},
+          {0, 11.0f, 7.5f, SkeletonKnightShield, Dragonide, 0.08f, 0.22f}}},
         // Dragonides, whose one blow kills, more of them level by level among ghouls and two-handers: keep
         // them at a distance; a revival pays here.
-        {{{0, 2.6f, 2.4f, SkeletonKnightShield, Ghoul, 0.45f, 0.55f},
+        {{{0, 2.6f, 2.4f, SkeletonKnightShield, UndeadNormal, 0.45f, 0.55f},
           {0, 4.5f, 4.0f, Ghoul, SkeletonKnight2Hands, 0.45f, 0.55f},
           {0, 12.0f, 7.0f, UndeadNormal, Dragonide, 0.2f, 0.5f}}},
         // The seventh, shown only once every crypt is complete: a bit of each.
@@ -137,26 +142,26 @@ inline constexpr std::array<CryptPlan, 7> CryptPlans() {
     }};
 }
 
-// Each crypt level quickens (below 1) or slows (above 1) all its points' delays. Measured against a hero
-// carried from run to run: in the Castle he grows by leaps from run to run (talents that monsters are not
-// scaled to), which the straight lines of the plans above cannot follow.
+// Each crypt level quickens (below 1) or slows (above 1) all its points' delays. Found by a seeded search
+// against heroes carried from run to run with three ways of spending talent points: they grow by leaps
+// (talents that monsters are not scaled to), which the straight lines of the plans above cannot follow.
 using LevelPace = std::array<float, kLastCryptLevel + 1>;
 inline constexpr std::array<LevelPace, 7> CryptPace{{
-    {1.00f, 0.92f, 1.30f, 1.30f, 1.30f, 1.25f, 1.50f, 1.40f, 1.50f, 1.20f},
-    {0.85f, 0.90f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.05f, 1.00f},
-    {0.85f, 0.88f, 0.90f, 0.95f, 1.00f, 1.00f, 1.00f, 1.00f, 1.10f, 1.15f},
-    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
-    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
-    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.10f},
+    {1.00f, 0.92f, 1.30f, 1.30f, 1.20f, 1.41f, 1.50f, 1.24f, 1.50f, 1.20f},
+    {1.04f, 0.74f, 0.82f, 1.00f, 1.13f, 1.00f, 1.13f, 1.22f, 1.28f, 1.38f},
+    {0.66f, 0.69f, 0.70f, 0.74f, 1.00f, 1.00f, 1.13f, 1.13f, 1.10f, 1.31f},
+    {1.00f, 1.46f, 1.22f, 1.20f, 1.46f, 1.35f, 1.82f, 1.82f, 1.82f, 2.01f},
+    {0.78f, 1.13f, 1.00f, 0.78f, 1.00f, 1.00f, 1.00f, 1.45f, 1.14f, 1.28f},
+    {0.78f, 1.00f, 0.89f, 1.14f, 1.28f, 1.00f, 1.28f, 1.28f, 1.45f, 1.59f},
     {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
 }};
 
 // The surge's pace at each level on top of the crypt's; 0: no surge at that level.
 inline constexpr std::array<LevelPace, 7> SurgePace{{
     {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
+    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
     {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
-    {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
-    {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
+    {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
     {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
     {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},
     {0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f, 0.00f},

@@ -101,10 +101,10 @@ std::string Hex(std::uint64_t value) {
 // leaving out what only the picture and the speakers need.
 TEST_F(SeededRunsTest, TheSameSeedsPlayTheSameRuns) {
     const Case cases[] = {
-        {0, 0, Build::New, 11, 0x10101fc23c3e75c4},   {1, 5, Build::Grown, 12, 0x46026926906a5ad6},
-        {2, 9, Build::Maxed, 13, 0xa70ac6f98e057840}, {3, 0, Build::Grown, 14, 0x0a5de1e7b6e9a5dd},
-        {4, 5, Build::Maxed, 15, 0xe7b39c69493c9e25}, {5, 9, Build::Grown, 16, 0x3a320d47076a2074},
-        {6, 9, Build::Maxed, 17, 0x643d6b5a4e5c3fb8}, {5, 9, Build::New, 18, 0xa41973472943ee35},
+        {0, 0, Build::New, 11, 0x10101fc23c3e75c4},   {1, 5, Build::Grown, 12, 0xfb99e04e04c6016f},
+        {2, 9, Build::Maxed, 13, 0x74303515e34c879b}, {3, 0, Build::Grown, 14, 0x7986f83cc076c9ae},
+        {4, 5, Build::Maxed, 15, 0xb4a7ccb70c731853}, {5, 9, Build::Grown, 16, 0x68fb54fc84b25ae7},
+        {6, 9, Build::Maxed, 17, 0x643d6b5a4e5c3fb8}, {5, 9, Build::New, 18, 0xb892cdb30a742982},
         {6, 0, Build::New, 19, 0x3fac9cb12122d040},
     };
     bool presented = true;
