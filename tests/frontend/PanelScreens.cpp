@@ -56,9 +56,6 @@ struct Screen {
     Culture language;
     // A phone held upright, its window in the phone's own points: every control a thumb's size.
     bool thumbs = false;
-    // Panels whose wide layout is drawn here at the smallest text size, where some texts still outgrow
-    // their boxes (checked on screen and apart, not inside their boxes).
-    std::vector<std::string> outgrown = {};
 };
 
 std::string ShotName(const Screen& screen) {
@@ -181,8 +178,6 @@ protected:
         std::vector<std::pair<std::string, engine::Rect>> drawn;
         const engine::GameObject* top = Find(root);
         ASSERT_NE(top, nullptr) << root;
-        const std::vector<std::string>& known = GetParam().outgrown;
-        const bool outgrown = std::find(known.begin(), known.end(), root) != known.end();
         for (const engine::Label* label : top->GetComponentsInChildren<engine::Label>()) {
             if (!label->enabled || label->text.empty()) {
                 continue;
@@ -202,12 +197,9 @@ protected:
                                      std::to_string(static_cast<int>(box.height));
             // A line's image carries the font's gap above and below the ink.
             const float slack = 0.25f * static_cast<float>(pixels);
-            if (!outgrown) {
-                EXPECT_LE(static_cast<float>(image.width), box.width + 1.0f)
-                    << what << " is wider than its box";
-                EXPECT_LE(static_cast<float>(image.height), box.height + slack)
-                    << what << " is taller than its box";
-            }
+            EXPECT_LE(static_cast<float>(image.width), box.width + 1.0f) << what << " is wider than its box";
+            EXPECT_LE(static_cast<float>(image.height), box.height + slack)
+                << what << " is taller than its box";
             const engine::Rect ink =
                 Aligned(box, {static_cast<float>(image.width), static_cast<float>(image.height) - slack},
                         label->alignment);
@@ -404,22 +396,19 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     ExpectThumbSized("loot", "LootView");
 }
 
-const std::vector<std::string> Outgrown800{"MapPanel"};
-const std::vector<std::string> Outgrown915{"MapPanel"};
-
 INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreens,
                          ::testing::Values(Screen{"1280x720", 1280, 720, Culture::Spanish},
                                            Screen{"1280x720", 1280, 720, Culture::English},
                                            Screen{"2400x1080", 2400, 1080, Culture::Spanish},
                                            Screen{"2400x1080", 2400, 1080, Culture::English},
-                                           Screen{"800x600", 800, 600, Culture::Spanish, false, Outgrown800},
-                                           Screen{"800x600", 800, 600, Culture::English, false, Outgrown800},
+                                           Screen{"800x600", 800, 600, Culture::Spanish},
+                                           Screen{"800x600", 800, 600, Culture::English},
                                            Screen{"500x900", 500, 900, Culture::Spanish, true},
                                            Screen{"500x900", 500, 900, Culture::English, true},
                                            Screen{"412x915", 412, 915, Culture::Spanish, true},
                                            Screen{"412x915", 412, 915, Culture::English, true},
-                                           Screen{"915x412", 915, 412, Culture::Spanish, false, Outgrown915},
-                                           Screen{"915x412", 915, 412, Culture::English, false, Outgrown915}),
+                                           Screen{"915x412", 915, 412, Culture::Spanish},
+                                           Screen{"915x412", 915, 412, Culture::English}),
                          TestName);
 
 // The settings menu's sliders as a phone player and a desk player use them: each finger drags its own, a
