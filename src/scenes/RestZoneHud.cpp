@@ -114,7 +114,9 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     parts.shop.shopOpen = engine::PictureId::ShopOpen;
     parts.shop.btnShop->picture = parts.shop.shopClose;
 
-    const UiPlace markerPlace = UiPlace::BottomLeft(SafeX, SafeY, 280.0f, 52.0f);
+    // Wide, at the top between the corner buttons, where no panel covers it in a window wider than the
+    // reference; upright the top is full, and it keeps to the bottom-left corner.
+    const UiPlace markerPlace = UiPlace::Canvas(500.0f, SafeY, 280.0f, 52.0f, {0.5f, 0.0f});
     engine::Image& marker = layout.Add(UiBuilder::Panel(scene, &parts.ui, "TalentsAvailables", markerPlace,
                                                         MarkerColor, engine::PictureId::Talent),
                                        markerPlace, UiPlace::BottomLeft(SafeX, SafeY, 560.0f, 100.0f));
