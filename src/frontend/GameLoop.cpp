@@ -207,14 +207,15 @@ void GameLoop::TickEngine(float realSeconds) {
             sceneName_ = engine::SceneManager::CurrentName();
             input_.Forget();
             hands_.Forget();
-            if (scene != nullptr) {
-                hands_.Apply(*scene, platform::Settings::Current().leftHanded);
-            }
         }
         if (fresh) {
             // The new scene has not started: its panels all show and its labels are empty. A frame of no
             // time runs its start handlers before anything is drawn.
             engine::SceneManager::Tick(0.0f);
+        }
+        // After the scene's own layout has placed its widgets this frame.
+        if (engine::Scene* now = engine::SceneManager::Current()) {
+            hands_.Apply(*now, platform::Settings::Current().leftHanded);
         }
     }
 }

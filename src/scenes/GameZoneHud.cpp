@@ -13,10 +13,12 @@
 #include "run/SmoothMouseLook.h"
 #include "run/playerMovement.h"
 #include "run/playerResourcesManager.h"
+#include "scenes/GameZoneHudShape.h"
 #include "scenes/GameZoneNotice.h"
 #include "scenes/GameZoneParts.h"
 #include "scenes/GameZoneTunables.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/UiLayout.h"
 #include "texts/btnClickSound.h"
 #include "texts/textTranslator.h"
 
@@ -27,22 +29,34 @@ using Assets::Scriptts::Models::Dictionary;
 
 namespace {
 
-constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
-constexpr glm::vec2 kTop{0.5f, 0.0f};
-constexpr glm::vec2 kTopRight{1.0f, 0.0f};
-constexpr glm::vec2 kBottomLeft{0.0f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 1.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr float kRight = 1280.0f - SafeX;
-constexpr float kBottomEdge = 720.0f - SafeY;
+const GameZoneHudShape& Wide = GameZoneHudShape::Wide();
+const GameZoneHudShape& Tall = GameZoneHudShape::Tall();
+
+// A widget placed by the shape of the window; `of` picks its place from a shape.
+template <typename Widget> Widget& Shaped(UiLayout& layout, Widget& widget, UiPlace GameZoneHudShape::*of) {
+    return layout.Add(widget, Wide.*of, Tall.*of);
+}
+
+engine::Label& ShapedText(engine::Scene& scene, UiLayout& layout, engine::GameObject& parent,
+                          const std::string& name, GameZoneHudShape::Text GameZoneHudShape::*of,
+                          const std::string& text, const glm::vec4& color = {1.0f, 1.0f, 1.0f, 1.0f}) {
+    const GameZoneHudShape::Text& wide = Wide.*of;
+    const GameZoneHudShape::Text& tall = Tall.*of;
+    return layout.Add(UiBuilder::Text(scene, &parent, name, wide.place, text, wide.font,
+                                      engine::TextAlignment::MiddleCenter, color),
+                      wide.place, tall.place, tall.font);
+}
 
 // A bar with its "{0}/{1}" text over it.
-engine::Slider& MeterWithText(engine::Scene& scene, engine::GameObject& ui, const std::string& name, float y,
-                              float height, const glm::vec4& color, engine::Label*& text) {
+engine::Slider& MeterWithText(engine::Scene& scene, UiLayout& layout, engine::GameObject& ui,
+                              const std::string& name, GameZoneHudShape::Text GameZoneHudShape::*of,
+                              const glm::vec4& color, engine::Label*& text) {
+    const GameZoneHudShape::Text& wide = Wide.*of;
     engine::Slider& bar =
-        UiBuilder::Bar(scene, &ui, name, UiPlace::Canvas(SafeX, y, 380.0f, height, kTopLeft), color);
-    text = &UiBuilder::Text(scene, &bar.gameObject(), name + "Text", UiPlace::Fill(), "", height * 0.75f);
+        layout.Add(UiBuilder::Bar(scene, &ui, name, wide.place, color), wide.place, (Tall.*of).place);
+    text =
+        &layout.Add(UiBuilder::Text(scene, &bar.gameObject(), name + "Text", UiPlace::Fill(), "", wide.font),
+                    UiPlace::Fill(), UiPlace::Fill(), (Tall.*of).font);
     return bar;
 }
 
@@ -60,76 +74,77 @@ std::shared_ptr<const engine::AnimatorController> NoticeController() {
 }
 
 // A button drawn as a picture, pressed by the keys and pad buttons of its action.
-engine::Button& IconButton(engine::Scene& scene, engine::GameObject& ui, const std::string& name,
-                           const UiPlace& place, engine::PictureId picture, engine::ControlAction action,
-                           std::function<void()> onClick) {
-    engine::Button& button = UiBuilder::MakeButton(scene, &ui, name, place, "", IconTint, std::move(onClick));
+engine::Button& IconButton(engine::Scene& scene, UiLayout& layout, engine::GameObject& ui,
+                           const std::string& name, UiPlace GameZoneHudShape::*of, engine::PictureId picture,
+                           engine::ControlAction action, std::function<void()> onClick) {
+    engine::Button& button = Shaped(
+        layout, UiBuilder::MakeButton(scene, &ui, name, Wide.*of, "", IconTint, std::move(onClick)), of);
     button.gameObject().GetComponent<engine::Image>()->picture = picture;
     button.action = action;
     return button;
 }
 
-void BuildBars(engine::Scene& scene, engine::GameObject& ui, PlayerController& hero, CommonUI& common) {
-    hero.healthBar = &MeterWithText(scene, ui, "HealthBar", SafeY, 30.0f, HealthColor, hero.healthQuantity);
-    hero.manaBar = &MeterWithText(scene, ui, "ManaBar", SafeY + 38.0f, 24.0f, ManaColor, hero.energyQuantity);
-    common.clock = &UiBuilder::Bar(scene, &ui, "ClockBar",
-                                   UiPlace::Canvas(440.0f, SafeY, 400.0f, 18.0f, kTop), ClockColor);
-    common.clockTime = &UiBuilder::Text(
-        scene, &ui, "ClockText", UiPlace::Canvas(440.0f, SafeY + 20.0f, 400.0f, 36.0f, kTop), "", 30.0f);
-    common.playerExp = &UiBuilder::Bar(
-        scene, &ui, "ExpBar", UiPlace::Canvas(440.0f, kBottomEdge - 14.0f, 400.0f, 14.0f, kBottom), ExpColor);
+void BuildBars(engine::Scene& scene, UiLayout& layout, engine::GameObject& ui, PlayerController& hero,
+               CommonUI& common) {
+    hero.healthBar = &MeterWithText(scene, layout, ui, "HealthBar", &GameZoneHudShape::health, HealthColor,
+                                    hero.healthQuantity);
+    hero.manaBar =
+        &MeterWithText(scene, layout, ui, "ManaBar", &GameZoneHudShape::mana, ManaColor, hero.energyQuantity);
+    common.clock = &Shaped(layout, UiBuilder::Bar(scene, &ui, "ClockBar", Wide.clockBar, ClockColor),
+                           &GameZoneHudShape::clockBar);
+    common.clockTime = &ShapedText(scene, layout, ui, "ClockText", &GameZoneHudShape::clock, "");
+    common.playerExp = &Shaped(layout, UiBuilder::Bar(scene, &ui, "ExpBar", Wide.experience, ExpColor),
+                               &GameZoneHudShape::experience);
+}
+
+engine::Label& PotionCount(engine::Scene& scene, UiLayout& layout, engine::Button& potion,
+                           const std::string& name) {
+    return ShapedText(scene, layout, potion.gameObject(), name, &GameZoneHudShape::potionCount, "0");
 }
 
 void BuildButtons(GameZoneParts& parts, engine::GameObject& ui, PlayerController& hero, CommonUI& common,
                   playerResourcesManager& resources) {
     engine::Scene& scene = parts.scene;
-    engine::Button& back = IconButton(
-        scene, ui, "BtnBack", UiPlace::Canvas(kRight - 64.0f, SafeY, 64.0f, 64.0f, kTopRight),
-        engine::PictureId::Back, engine::ControlAction::Back, [&common] { common.BackToRestZone(); });
+    UiLayout& layout = *parts.layout;
+    engine::Button& back =
+        IconButton(scene, layout, ui, "BtnBack", &GameZoneHudShape::back, engine::PictureId::Back,
+                   engine::ControlAction::Back, [&common] { common.BackToRestZone(); });
     back.gameObject().AddComponent<btnClickSound>();
     engine::Button& exit =
-        IconButton(scene, ui, "BtnExit", UiPlace::Canvas(kRight - 140.0f, SafeY, 64.0f, 64.0f, kTopRight),
-                   engine::PictureId::Close, engine::ControlAction::None, [&common] { common.ExitGame(); });
+        IconButton(scene, layout, ui, "BtnExit", &GameZoneHudShape::exit, engine::PictureId::Close,
+                   engine::ControlAction::None, [&common] { common.ExitGame(); });
     exit.gameObject().AddComponent<btnClickSound>();
     parts.backButton = &back;
     parts.exitButton = &exit;
 
-    const UiPlace cast = UiPlace::Canvas(kRight - 360.0f, kBottomEdge - 150.0f, 150.0f, 150.0f, kBottomRight);
-    IconButton(scene, ui, "BtnCast", cast, engine::PictureId::Cast, engine::ControlAction::Cast,
-               [&resources] { resources.Shoot(); });
-    const UiPlace healthPlace = UiPlace::Canvas(kRight - 96.0f, 330.0f, 96.0f, 96.0f, kBottomRight);
-    engine::Button& health =
-        IconButton(scene, ui, "BtnHealthPotion", healthPlace, engine::PictureId::HealthPotion,
-                   engine::ControlAction::HealthPotion, [&resources] { resources.UseHealthPotion(); });
-    hero.healthPotions = &UiBuilder::Text(scene, &health.gameObject(), "HealthPotionCount",
-                                          UiPlace::In(60.0f, 60.0f, 36.0f, 36.0f), "0", 24.0f);
-    const UiPlace manaPlace = UiPlace::Canvas(kRight - 206.0f, 330.0f, 96.0f, 96.0f, kBottomRight);
-    engine::Button& mana =
-        IconButton(scene, ui, "BtnManaPotion", manaPlace, engine::PictureId::ManaPotion,
-                   engine::ControlAction::ManaPotion, [&resources] { resources.UseManaPotion(); });
-    hero.energyPotions = &UiBuilder::Text(scene, &mana.gameObject(), "ManaPotionCount",
-                                          UiPlace::In(60.0f, 60.0f, 36.0f, 36.0f), "0", 24.0f);
+    IconButton(scene, layout, ui, "BtnCast", &GameZoneHudShape::cast, engine::PictureId::Cast,
+               engine::ControlAction::Cast, [&resources] { resources.Shoot(); });
+    engine::Button& health = IconButton(scene, layout, ui, "BtnHealthPotion", &GameZoneHudShape::healthPotion,
+                                        engine::PictureId::HealthPotion, engine::ControlAction::HealthPotion,
+                                        [&resources] { resources.UseHealthPotion(); });
+    hero.healthPotions = &PotionCount(scene, layout, health, "HealthPotionCount");
+    engine::Button& mana = IconButton(scene, layout, ui, "BtnManaPotion", &GameZoneHudShape::manaPotion,
+                                      engine::PictureId::ManaPotion, engine::ControlAction::ManaPotion,
+                                      [&resources] { resources.UseManaPotion(); });
+    hero.energyPotions = &PotionCount(scene, layout, mana, "ManaPotionCount");
 }
 
-void BuildSticks(engine::Scene& scene, engine::GameObject& ui, engine::GameObject& hero) {
-    auto& move =
-        UiBuilder::Stick(scene, &ui, "MoveJoystick",
-                         UiPlace::Canvas(SafeX + 20.0f, kBottomEdge - 240.0f, 240.0f, 240.0f, kBottomLeft));
+void BuildSticks(engine::Scene& scene, UiLayout& layout, engine::GameObject& ui, engine::GameObject& hero) {
+    auto& move = Shaped(layout, UiBuilder::Stick(scene, &ui, "MoveJoystick", Wide.moveStick),
+                        &GameZoneHudShape::moveStick);
     move.role = engine::StickRole::Move;
     hero.GetComponent<playerMovement>()->joystick = &move;
-    auto& look = UiBuilder::Stick(
-        scene, &ui, "LookJoystick",
-        UiPlace::Canvas(kRight - 190.0f, kBottomEdge - 190.0f, 190.0f, 190.0f, kBottomRight));
+    auto& look = Shaped(layout, UiBuilder::Stick(scene, &ui, "LookJoystick", Wide.lookStick),
+                        &GameZoneHudShape::lookStick);
     look.role = engine::StickRole::Look;
     if (engine::GameObject* pivot = hero.Find("SpellPivot")) {
         pivot->GetComponent<SmoothMouseLook>()->joystick = &look;
     }
 }
 
-void BuildNotice(engine::Scene& scene, engine::GameObject& ui) {
+void BuildNotice(engine::Scene& scene, UiLayout& layout, engine::GameObject& ui) {
     engine::Label& notice =
-        UiBuilder::Text(scene, &ui, "LowManaNotice", UiPlace::Canvas(440.0f, 250.0f, 400.0f, 70.0f, kCentre),
-                        "", 48.0f, engine::TextAlignment::MiddleCenter, NoticeColor);
+        ShapedText(scene, layout, ui, "LowManaNotice", &GameZoneHudShape::lowMana, "", NoticeColor);
     notice.gameObject().AddComponent<textTranslator>().wordId = Dictionary::OthersNoMana;
     // Left active so its text is written at the first start; the animator's hidden state hides it.
     auto& shower = ui.AddComponent<GameZoneNotice>();
@@ -145,11 +160,12 @@ void BuildGameZoneHud(GameZoneParts& parts) {
     ui.tag = "UI";
     auto& common = ui.AddComponent<CommonUI>();
     auto& resources = ui.AddComponent<playerResourcesManager>();
+    parts.layout = &ui.AddComponent<UiLayout>();
     auto& hero = *parts.hero->GetComponent<PlayerController>();
-    BuildBars(parts.scene, ui, hero, common);
-    BuildSticks(parts.scene, ui, *parts.hero);
+    BuildBars(parts.scene, *parts.layout, ui, hero, common);
+    BuildSticks(parts.scene, *parts.layout, ui, *parts.hero);
     BuildButtons(parts, ui, hero, common, resources);
-    BuildNotice(parts.scene, ui);
+    BuildNotice(parts.scene, *parts.layout, ui);
     parts.ui = &ui;
 }
 

@@ -13,6 +13,7 @@ class Scene;
 } // namespace engine
 
 class PlayerController;
+class UiLayout;
 class sceneController;
 
 // What the pieces of the crypt scene are built into and wired with.
@@ -24,6 +25,8 @@ struct GameZoneParts {
     engine::GameObject* hero = nullptr;
     engine::GameObject* camera = nullptr;
     engine::GameObject* ui = nullptr;
+    // Places the interface by the window's shape.
+    UiLayout* layout = nullptr;
     engine::Button* backButton = nullptr;
     engine::Button* exitButton = nullptr;
     // One template per MonsterTypes value.

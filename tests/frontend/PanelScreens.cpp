@@ -16,6 +16,7 @@
 #include "frontend/UiRenderer.h"
 #include "frontend/WidgetBindings.h"
 #include "frontend/WidgetFocus.h"
+#include "frontend/sdl/SdlBackend.h"
 #include "model/DataManagement.h"
 #include "model/GameManager.h"
 #include "model/ItemTypes.h"
@@ -32,6 +33,7 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -242,6 +244,30 @@ protected:
                 << " px, under a thumb's " << Thumb;
         }
     }
+    // Nothing a player reads or presses under `root` sits in the outer 3 % of the window (phone notches).
+    void ExpectInSafeArea(const std::string& view, const std::string& root) {
+        const glm::vec2 size(loop->GetBackend().DrawableSize());
+        const glm::vec2 inset = size * 0.03f - 1.0f;
+        const engine::Rect safe{inset.x, inset.y, size.x - 2.0f * inset.x, size.y - 2.0f * inset.y};
+        const engine::GameObject* top = Find(root);
+        ASSERT_NE(top, nullptr) << root;
+        std::vector<const engine::GameObject*> shown;
+        for (const auto* button : top->GetComponentsInChildren<engine::Button>()) {
+            shown.push_back(&button->gameObject());
+        }
+        for (const auto* label : top->GetComponentsInChildren<engine::Label>()) {
+            if (!label->text.empty()) {
+                shown.push_back(&label->gameObject());
+            }
+        }
+        for (const engine::GameObject* object : shown) {
+            const engine::Rect rect =
+                engine::Canvas::CanvasToWindow(object->GetComponent<engine::RectTransform>()->CanvasRect());
+            EXPECT_TRUE(safe.Contains(rect.Min()) && safe.Contains(rect.Min() + rect.Size()))
+                << view << ": " << PathOf(*object) << " at " << rect.x << ", " << rect.y << " (" << rect.width
+                << " x " << rect.height << ") reaches into the outer 3 % of " << size.x << " x " << size.y;
+        }
+    }
     static std::string PathOf(const engine::GameObject& object) {
         return object.Parent() != nullptr && object.Parent()->Parent() != nullptr
                    ? PathOf(*object.Parent()) + "/" + object.name
@@ -395,6 +421,83 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     ExpectTextsLegible("loot", "LootView");
     ExpectThumbSized("loot", "LootView");
 }
+
+// The run's interface as the hub's panels: texts inside their boxes, controls clear of the window's rim and
+// a thumb's size on a phone, and so the pause menu and the question before leaving.
+TEST_P(PanelScreens, TheRunInterfaceFitsEveryWindow) {
+    engine::SceneManager::LoadScene(GameZoneSceneName);
+    Frames(20);
+    Shot("run");
+    ExpectTextsLegible("run", "UI");
+    ExpectThumbSized("run", "UI");
+    ExpectInSafeArea("run", "UI");
+    Click("BtnPause");
+    Shot("run-paused");
+    ExpectTextsLegible("paused", "PausePanel");
+    ExpectThumbSized("paused", "PausePanel");
+    Click("BtnResume");
+    Click("BtnBack");
+    Shot("run-leave");
+    ExpectTextsLegible("leaving", "ConfirmPanel");
+    ExpectThumbSized("leaving", "ConfirmPanel");
+}
+
+// Left-handed, the sticks and the action buttons change sides from the run's first frame, and keep to
+// them when the phone turns and the interface lays out anew.
+class LeftHanded : public PanelScreens {
+protected:
+    static constexpr std::array<const char*, 6> Controls{"MoveJoystick",    "LookJoystick",  "BtnCast",
+                                                         "BtnHealthPotion", "BtnManaPotion", "BtnBack"};
+    using Centres = std::array<glm::vec2, Controls.size()>;
+    static Centres Measure() {
+        Centres centres;
+        for (std::size_t i = 0; i < Controls.size(); ++i) {
+            centres[i] = WindowRect(Controls[i]).Center();
+        }
+        return centres;
+    }
+    void Turn(bool upright) {
+        const Screen& screen = GetParam();
+        const glm::ivec2 size =
+            upright ? glm::ivec2(screen.width, screen.height) : glm::ivec2(screen.height, screen.width);
+        SDL_SetWindowSize(static_cast<frontend::SdlBackend&>(loop->GetBackend()).GetWindow().Handle(), size.x,
+                          size.y);
+        Frames(2);
+        ASSERT_EQ(loop->GetBackend().DrawableSize(), size);
+    }
+    void ExpectMirrored(const Centres& rightHanded, const std::string& when) {
+        const float width = static_cast<float>(loop->GetBackend().DrawableSize().x);
+        const Centres now = Measure();
+        for (std::size_t i = 0; i + 1 < Controls.size(); ++i) {
+            EXPECT_NEAR(now[i].x, width - rightHanded[i].x, 1.0f) << Controls[i] << " " << when;
+            EXPECT_NEAR(now[i].y, rightHanded[i].y, 1.0f) << Controls[i] << " " << when;
+        }
+        EXPECT_NEAR(now.back().x, rightHanded.back().x, 1.0f) << "back is no thumb's control, " << when;
+    }
+};
+
+TEST_P(LeftHanded, TheThumbsControlsChangeSidesFromTheStartAndThroughATurn) {
+    engine::SceneManager::LoadScene(GameZoneSceneName);
+    Frames(1);
+    const Centres first = Measure();
+    Turn(false);
+    const Centres turned = Measure();
+    Turn(true);
+
+    platform::PlayerSettings settings = platform::Settings::Current();
+    settings.leftHanded = true;
+    platform::Settings::Change(settings);
+    engine::SceneManager::LoadScene(GameZoneSceneName);
+    Frames(1);
+    ExpectMirrored(first, "at the start");
+    Turn(false);
+    ExpectMirrored(turned, "turned");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LeftHanded,
+                         ::testing::Values(Screen{"412x915", 412, 915, Culture::Spanish},
+                                           Screen{"915x412", 915, 412, Culture::English}),
+                         TestName);
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreens,
                          ::testing::Values(Screen{"1280x720", 1280, 720, Culture::Spanish},
