@@ -91,6 +91,46 @@ TEST(Campaign, TheTableNamesEveryFigureAndTheProgressGoesToStandardError) {
     EXPECT_EQ(Sim({"--campaign", "1", "--no-progress"}).err, "");
 }
 
+// Each seed's campaign plays in a process of its own; together they must add up to the same campaigns
+// played one by one, whatever order the processes end in.
+TEST(Campaign, SeveralSeedsAddUpToTheSameCampaignsPlayedOneByOne) {
+    const Outcome result = Sim(
+        {"--campaign", "7", "--seed", "31", "--seeds", "3", "--plan", "power", "--json", "--no-progress"});
+    ASSERT_EQ(result.code, 0) << result.err;
+    const auto summary = nlohmann::json::parse(result.out);
+    EXPECT_EQ(summary["seeds"], nlohmann::json::parse("[31, 32, 33]"));
+    std::map<std::pair<int, int>, std::pair<int, int>> expected; // (crypt, level) -> (first tries, won)
+    int untouched = 0;
+    for (const char* seed : {"31", "32", "33"}) {
+        const auto alone = Campaign("7", seed, "power");
+        for (const auto& run : alone["runs"]) {
+            untouched += run["run"].get<int>() > 3 && run["damageTaken"].get<int>() == 0 ? 1 : 0;
+            if (run["firstTry"].get<bool>()) {
+                auto& cell = expected[{run["crypt"].get<int>(), run["level"].get<int>()}];
+                ++cell.first;
+                cell.second += run["won"].get<bool>() ? 1 : 0;
+            }
+        }
+    }
+    std::map<std::pair<int, int>, std::pair<int, int>> played;
+    for (const auto& cell : summary["table"]) {
+        played[{cell["crypt"].get<int>(), cell["level"].get<int>()}] = {cell["firstTries"].get<int>(),
+                                                                        cell["firstTriesWon"].get<int>()};
+    }
+    EXPECT_EQ(played, expected);
+    EXPECT_EQ(summary["runsPerCampaign"], nlohmann::json::parse("[7, 7, 7]"));
+    EXPECT_EQ(summary["runsAfterThird"], 12);
+    EXPECT_EQ(summary["untouchedAfterThird"], untouched);
+    EXPECT_TRUE(summary["failures"].empty());
+
+    const Outcome table = Sim({"--campaign", "3", "--seed", "5", "--seeds", "2", "--no-progress"});
+    ASSERT_EQ(table.code, 0) << table.err;
+    for (const char* title : {"2 campaigns, seeds 5 to 6", "first tries won, %",
+                              "damage taken in the first tries", "runs after the third without damage"}) {
+        EXPECT_NE(table.out.find(title), std::string::npos) << title << "\n" << table.out;
+    }
+}
+
 TEST(Campaign, RefusesBadInputWithWhatAndWhere) {
     struct Case {
         std::vector<std::string> args;
@@ -104,6 +144,7 @@ TEST(Campaign, RefusesBadInputWithWhatAndWhere) {
         {{"--campaign", "3", "--plan", "PowerGrowth=lots"}, "goal 1 of the plan: 'PowerGrowth=lots'"},
         {{"--campaign", "3", "--plan", "PowerGrowth=0"}, "1 or more"},
         {{"--campaign", "3", "--map", "nearest"}, "--map 'nearest' is neither furthest nor lowest"},
+        {{"--campaign", "3", "--seeds", "0"}, "--seeds 0 is outside 1..10000"},
     };
     for (const Case& c : cases) {
         const Outcome result = Sim(c.args);

@@ -21,22 +21,11 @@ using Assets::Scriptts::Models::GameManager;
 
 namespace {
 
-// The hub saves after every step and each save is synced to disk, so a folder in memory plays a campaign
-// several times faster: the user's runtime folder when there is one, else the temporary folder.
-std::filesystem::path ScratchRoot() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::error_code error;
-    if (runtime != nullptr && *runtime != '\0' && std::filesystem::is_directory(runtime, error)) {
-        return runtime;
-    }
-    return std::filesystem::temp_directory_path();
-}
-
 // Both real scenes over a save folder of our own that goes away afterwards.
 class CampaignStage {
 public:
     CampaignStage() {
-        folder = ScratchRoot() / ("spellcrypt-campaign-" + std::to_string(::getpid()));
+        folder = Campaign::ScratchRoot() / ("spellcrypt-campaign-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
@@ -73,6 +62,17 @@ bool VisitHub(CampaignBot& bot, float frameSeconds) {
 }
 
 } // namespace
+
+// The hub saves after every step and each save is synced to disk, so a folder in memory plays a campaign
+// several times faster: the user's runtime folder when there is one, else the temporary folder.
+std::filesystem::path Campaign::ScratchRoot() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (runtime != nullptr && *runtime != '\0' && std::filesystem::is_directory(runtime, error)) {
+        return runtime;
+    }
+    return std::filesystem::temp_directory_path();
+}
 
 Campaign::Outcome Campaign::Play(const Options& options, const std::function<void(int)>& onRun) {
     CampaignStage stage;

@@ -4,6 +4,7 @@
 #include "scenes/TalentPlan.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -58,4 +59,6 @@ public:
 
     // `onRun` hears each finished run's number.
     static Outcome Play(const Options& options, const std::function<void(int)>& onRun = {});
+    // Where campaigns keep their save folders.
+    static std::filesystem::path ScratchRoot();
 };

@@ -10,6 +10,8 @@ public:
     struct Request {
         int runs = 0;
         std::uint64_t seed = 1;
+        // Campaigns with the seeds seed, seed + 1, ...: more than one prints them summed up.
+        int seeds = 1;
         std::string plan = "rounded";
         std::string map = "furthest";
         int framesPerSecond = 30;

@@ -117,6 +117,11 @@ int SimTool::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
            "--map", campaign.map,
            "With --campaign: furthest (stay in the crypt furthest along) or lowest (the lowest level)")
         ->capture_default_str();
+    app.add_option(
+           "--seeds", campaign.seeds,
+           "With --campaign: play this many campaigns, with seeds from --seed on, side by side, and print "
+           "their first tries' wins and damage by crypt and level")
+        ->capture_default_str();
     app.add_option("--crypt", options.crypt, "Crypt 0..6")->capture_default_str();
     app.add_option("--level", options.level, "Crypt level 0..9")->capture_default_str();
     app.add_option("--runs", options.runs, "Number of runs")->capture_default_str();
