@@ -31,10 +31,11 @@ namespace {
 
 const GameZoneHudShape& Wide = GameZoneHudShape::Wide();
 const GameZoneHudShape& Tall = GameZoneHudShape::Tall();
+const GameZoneHudShape& Short = GameZoneHudShape::Short();
 
 // A widget placed by the shape of the window; `of` picks its place from a shape.
 template <typename Widget> Widget& Shaped(UiLayout& layout, Widget& widget, UiPlace GameZoneHudShape::*of) {
-    return layout.Add(widget, Wide.*of, Tall.*of);
+    return layout.Short(layout.Add(widget, Wide.*of, Tall.*of), Short.*of);
 }
 
 engine::Label& ShapedText(engine::Scene& scene, UiLayout& layout, engine::GameObject& parent,
@@ -42,9 +43,10 @@ engine::Label& ShapedText(engine::Scene& scene, UiLayout& layout, engine::GameOb
                           const std::string& text, const glm::vec4& color = {1.0f, 1.0f, 1.0f, 1.0f}) {
     const GameZoneHudShape::Text& wide = Wide.*of;
     const GameZoneHudShape::Text& tall = Tall.*of;
-    return layout.Add(UiBuilder::Text(scene, &parent, name, wide.place, text, wide.font,
-                                      engine::TextAlignment::MiddleCenter, color),
-                      wide.place, tall.place, tall.font);
+    return layout.Short(layout.Add(UiBuilder::Text(scene, &parent, name, wide.place, text, wide.font,
+                                                   engine::TextAlignment::MiddleCenter, color),
+                                   wide.place, tall.place, tall.font),
+                        (Short.*of).place, (Short.*of).font);
 }
 
 // A bar with its "{0}/{1}" text over it.
@@ -52,11 +54,13 @@ engine::Slider& MeterWithText(engine::Scene& scene, UiLayout& layout, engine::Ga
                               const std::string& name, GameZoneHudShape::Text GameZoneHudShape::*of,
                               const glm::vec4& color, engine::Label*& text) {
     const GameZoneHudShape::Text& wide = Wide.*of;
-    engine::Slider& bar =
-        layout.Add(UiBuilder::Bar(scene, &ui, name, wide.place, color), wide.place, (Tall.*of).place);
-    text =
-        &layout.Add(UiBuilder::Text(scene, &bar.gameObject(), name + "Text", UiPlace::Fill(), "", wide.font),
-                    UiPlace::Fill(), UiPlace::Fill(), (Tall.*of).font);
+    engine::Slider& bar = layout.Short(
+        layout.Add(UiBuilder::Bar(scene, &ui, name, wide.place, color), wide.place, (Tall.*of).place),
+        (Short.*of).place);
+    text = &layout.Short(
+        layout.Add(UiBuilder::Text(scene, &bar.gameObject(), name + "Text", UiPlace::Fill(), "", wide.font),
+                   UiPlace::Fill(), UiPlace::Fill(), (Tall.*of).font),
+        UiPlace::Fill(), (Short.*of).font);
     return bar;
 }
 

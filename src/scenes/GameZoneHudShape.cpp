@@ -79,3 +79,20 @@ const GameZoneHudShape& GameZoneHudShape::Tall() {
     };
     return shape;
 }
+
+const GameZoneHudShape& GameZoneHudShape::Short() {
+    static const GameZoneHudShape shape = [] {
+        constexpr float top = 22.0f;
+        constexpr float side = 84.0f;
+        constexpr float gap = 12.0f;
+        GameZoneHudShape built = Wide();
+        // Bars tall enough for the smallest text.
+        built.health = {UiPlace::Canvas(SafeX, top, 380.0f, 40.0f, TopLeft), 28.0f};
+        built.mana = {UiPlace::Canvas(SafeX, top + 46.0f, 380.0f, 34.0f, TopLeft), 25.0f};
+        built.back = UiPlace::Canvas(Right - side, top, side, side, TopRight);
+        built.exit = UiPlace::Canvas(Right - 2.0f * side - gap, top, side, side, TopRight);
+        built.pause = UiPlace::Canvas(Right - 3.0f * side - 2.0f * gap, top, side, side, TopRight);
+        return built;
+    }();
+    return shape;
+}

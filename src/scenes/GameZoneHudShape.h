@@ -29,4 +29,6 @@ struct GameZoneHudShape {
 
     static const GameZoneHudShape& Wide();
     static const GameZoneHudShape& Tall();
+    // A phone on its side: as wide, with the top buttons a thumb's size and taller bars.
+    static const GameZoneHudShape& Short();
 };

@@ -109,6 +109,7 @@ void BuildGameZonePauseMenu(GameZoneParts& parts) {
     engine::Button& button = parts.layout->Add(
         UiBuilder::MakeButton(scene, &ui, "BtnPause", wide, "", IconTint, [&pause] { pause.Pause(); }), wide,
         GameZoneHudShape::Tall().pause);
+    parts.layout->Short(button, GameZoneHudShape::Short().pause);
     button.gameObject().GetComponent<engine::Image>()->picture = engine::PictureId::Pause;
     button.gameObject().AddComponent<btnClickSound>();
     // The back and exit buttons ask first; a yes does what they did.

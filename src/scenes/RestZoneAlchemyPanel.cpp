@@ -105,6 +105,13 @@ constexpr float TallButton = 140.0f;
 constexpr float TallPitch = 156.0f;
 constexpr float TallQuantityTop = TallCraftTop + 2.0f * TallPitch + 254.0f;
 
+// On a phone on its side the right column's rows grow to a thumb's height, the pictures a little smaller.
+constexpr float ShortMenuTop = 62.0f;
+constexpr float ShortChoiceTop = ShortMenuTop + ShortThumb + 8.0f;
+constexpr float ShortPictureTop = ShortChoiceTop + ShortThumb + 8.0f;
+constexpr float ShortQuantityTop = ShortPictureTop + 142.0f;
+constexpr float ShortCraftTop = ShortQuantityTop + ShortThumb + 10.0f;
+
 void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
     alchemyLabUI& lab = parts.lab;
     const auto menu = [&](const char* name, float x, HubCaption caption) -> engine::Button& {
@@ -115,6 +122,7 @@ void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlche
             UiBuilder::CaptionButton(parts.scene, &panel, name, wide, ButtonColor, caption, ButtonFont), wide,
             tall);
         parts.layout->Add(*button.gameObject().Find("label"), UiPlace::Fill(), UiPlace::Fill(), TallFont);
+        parts.layout->Short(button, UiPlace::In(x, ShortMenuTop, ChoiceWidth, ShortThumb));
         button.gameObject().AddComponent<btnClickSound>();
         return button;
     };
@@ -129,6 +137,7 @@ void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlche
                                                           choice.label, BodyFont),
                               wide, tall);
         parts.layout->Add(*button.gameObject().Find("label"), UiPlace::Fill(), UiPlace::Fill(), TallFont);
+        parts.layout->Short(button, UiPlace::In(choice.x, ShortChoiceTop, ChoiceWidth, ShortThumb));
         const int id = choice.id;
         button.onClick.AddListener([&lab, id] { lab.SelectCraft(id); });
         button.gameObject().AddComponent<btnClickSound>();
@@ -157,10 +166,12 @@ void BuildPictures(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
     };
     lab.selectedCraft = &picture("SelectedCraft", UiPlace::In(460.0f, 206.0f, 130.0f, 130.0f),
                                  UiPlace::In(80.0f, top, 200.0f, 200.0f));
+    parts.layout->Short(*lab.selectedCraft, UiPlace::In(460.0f, ShortPictureTop, 110.0f, 110.0f));
     parts.layout->Add(
         UiBuilder::Text(parts.scene, &panel, "Equals", UiPlace::In(596.0f, 246.0f, 40.0f, 50.0f), "=", 34.0f),
         UiPlace::In(596.0f, 246.0f, 40.0f, 50.0f), UiPlace::In(300.0f, top + 60.0f, 80.0f, 80.0f),
         TallTitleFont);
+    parts.layout->Short(*panel.Find("Equals"), UiPlace::In(576.0f, ShortPictureTop + 30.0f, 40.0f, 50.0f));
     const float side = 150.0f;
     lab.mainIngredient = &picture("MainIngredient", UiPlace::In(640.0f, 226.0f, 90.0f, 90.0f),
                                   UiPlace::In(400.0f, top, side, side));
@@ -168,6 +179,11 @@ void BuildPictures(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
                                UiPlace::In(400.0f + 260.0f, top, side, side));
     lab.ingredientB = &picture("IngredientB", UiPlace::In(840.0f, 226.0f, 90.0f, 90.0f),
                                UiPlace::In(400.0f + 520.0f, top, side, side));
+    float shortX = 630.0f;
+    for (engine::Image* ingredient : {lab.mainIngredient, lab.ingredientA, lab.ingredientB}) {
+        parts.layout->Short(*ingredient, UiPlace::In(shortX, ShortPictureTop + 10.0f, 90.0f, 90.0f));
+        shortX += 100.0f;
+    }
     // How many of each pictured ingredient one unit takes, under its picture.
     for (engine::Image* ingredient : {lab.mainIngredient, lab.ingredientA, lab.ingredientB}) {
         engine::Label& amount = parts.layout->Add(
@@ -192,27 +208,34 @@ void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
     lab.restQuantity = &button(
         UiBuilder::TextButton(parts.scene, &panel, "RestQuantity", lessWide, ButtonColor, "−", TitleFont),
         lessWide, UiPlace::In(16.0f, top, 160.0f, TallButton), TallTitleFont);
+    parts.layout->Short(*lab.restQuantity, UiPlace::In(460.0f, ShortQuantityTop, 84.0f, ShortThumb));
     lab.restQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(false); });
     lab.currentCraftQuantity =
         &parts.layout->Add(UiBuilder::Text(parts.scene, &panel, "CurrentCraftQuantity",
                                            UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f), "0", TitleFont),
                            UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f),
                            UiPlace::In(186.0f, top, 200.0f, TallButton), TallTitleFont);
+    parts.layout->Short(*lab.currentCraftQuantity, UiPlace::In(548.0f, ShortQuantityTop, 90.0f, ShortThumb));
     const UiPlace moreWide = UiPlace::In(660.0f, 366.0f, 70.0f, 60.0f);
     lab.addQuantity = &button(
         UiBuilder::TextButton(parts.scene, &panel, "AddQuantity", moreWide, ButtonColor, "+", TitleFont),
         moreWide, UiPlace::In(396.0f, top, 160.0f, TallButton), TallTitleFont);
+    parts.layout->Short(*lab.addQuantity, UiPlace::In(648.0f, ShortQuantityTop, 84.0f, ShortThumb));
     lab.addQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(true); });
     const UiPlace maxWide = UiPlace::In(750.0f, 366.0f, 460.0f + ChoicePitch + ChoiceWidth - 750.0f, 60.0f);
     lab.maxQuantity = &button(UiBuilder::CaptionButton(parts.scene, &panel, "MaxQuantity", maxWide,
                                                        ButtonColor, HubCaption::Max, ButtonFont),
                               maxWide, UiPlace::In(624.0f, top, 592.0f, TallButton), TallFont);
+    parts.layout->Short(
+        *lab.maxQuantity,
+        UiPlace::In(746.0f, ShortQuantityTop, maxWide.position.x + maxWide.size.x - 746.0f, ShortThumb));
     lab.maxQuantity->onClick.AddListener([&lab] { lab.SelectMaxQuantity(); });
     const UiPlace craftWide = UiPlace::In(460.0f, 450.0f, ChoicePitch + ChoiceWidth, 70.0f);
     engine::Button& craft =
         button(UiBuilder::CaptionButton(parts.scene, &panel, "BtnCraft", craftWide, AccentColor,
                                         HubCaption::Craft, TitleFont),
                craftWide, UiPlace::In(16.0f, top + TallPitch, 1200.0f, TallButton), TallTitleFont);
+    parts.layout->Short(craft, UiPlace::In(460.0f, ShortCraftTop, craftWide.size.x, ShortThumb));
     craft.onClick.AddListener([&lab] { lab.CraftSelectedItem(); });
     look.craft = &craft;
 }
@@ -224,6 +247,7 @@ void BuildRestZoneAlchemyPanel(RestZoneParts& parts) {
     engine::Image& panel =
         parts.layout->Add(UiBuilder::Panel(parts.scene, &parts.ui, "AlchemyPanel", wide, PanelColor), wide,
                           UiPlace::Centered(1232.0f, TallQuantityTop + TallPitch + TallButton + 24.0f));
+    parts.layout->Short(panel, UiPlace::Middle(SafeX, ShortPanelTop, 1184.0f, ShortPanelHeight));
     parts.hub.alchemyPanel = &panel.gameObject();
     parts.layout->Add(UiBuilder::Captioned(parts.scene, &panel.gameObject(), "Title",
                                            UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f), HubCaption::Alchemy,

@@ -51,6 +51,9 @@ void BuildStationLabels(RestZoneParts& parts) {
             parts.layout->Add(UiBuilder::PictureButton(parts.scene, &parts.ui,
                                                        std::string("Tag") + tag.station, place, StationColor),
                               place, tall);
+        UiPlace low = UiPlace::In(0.0f, 0.0f, 176.0f, ShortThumb);
+        low.pivot = place.pivot;
+        parts.layout->Short(pill, low);
         pill.onClick.AddListener([station] { RestZoneStationLabels::TapStation(*station); });
         pill.gameObject().AddComponent<btnClickSound>();
         const UiPlace icon = UiPlace::In(6.0f, 5.0f, 40.0f, 40.0f);
@@ -59,6 +62,7 @@ void BuildStationLabels(RestZoneParts& parts) {
                 UiBuilder::Panel(parts.scene, &pill.gameObject(), "icon", icon, glm::vec4(1.0f), tag.picture),
                 icon, UiPlace::In(6.0f, 36.0f, 68.0f, 68.0f))
             .raycastTarget = false;
+        parts.layout->Short(*pill.gameObject().Find("icon"), UiPlace::In(6.0f, 20.0f, 40.0f, 40.0f));
         // One line: a name broken in two reads worse than one a little past its tag on a narrow screen.
         const UiPlace label = UiPlace::In(46.0f, 0.0f, 124.0f, 50.0f);
         parts.layout
@@ -66,6 +70,7 @@ void BuildStationLabels(RestZoneParts& parts) {
                                        ButtonFont),
                   label, UiPlace::In(76.0f, 0.0f, 180.0f, 140.0f), 44.0f)
             .wrap = false;
+        parts.layout->Short(*pill.gameObject().Find("label"), UiPlace::In(46.0f, 0.0f, 124.0f, ShortThumb));
         labels.tags.push_back({station, &pill.gameObject()});
     }
 }
@@ -85,6 +90,7 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     engine::Button& back = layout.Add(UiBuilder::CaptionButton(scene, &parts.ui, "BtnBack", backPlace,
                                                                ButtonColor, HubCaption::Back, ButtonFont),
                                       backPlace, UiPlace::In(SafeX, SafeY, 360.0f, TallCorner), TallFont);
+    layout.Short(back, UiPlace::In(SafeX, ShortSafeY, 200.0f, ShortThumb));
     back.onClick.AddListener([&hub] { hub.BtnBack(); });
     back.action = engine::ControlAction::Back;
     back.gameObject().AddComponent<btnClickSound>();
@@ -96,6 +102,7 @@ void BuildRestZoneHud(RestZoneParts& parts) {
         layout.Add(UiBuilder::CaptionButton(scene, &parts.ui, "BtnSettings", settingsPlace, ButtonColor,
                                             HubCaption::Settings, ButtonFont),
                    settingsPlace, UiPlace::TopRight(SafeX, SafeY, 340.0f, TallCorner), TallFont);
+    layout.Short(settings, UiPlace::TopRight(SafeX, ShortSafeY, 190.0f, ShortThumb));
     settings.action = engine::ControlAction::Settings;
     settings.gameObject().AddComponent<btnClickSound>();
     hub.btnSettings = &settings.gameObject();
@@ -105,6 +112,7 @@ void BuildRestZoneHud(RestZoneParts& parts) {
         layout.Add(UiBuilder::TranslatedButton(scene, &parts.ui, "BtnShop", shopPlace, AccentColor,
                                                Dictionary::ShopTitle, ButtonFont),
                    shopPlace, UiPlace::TopRight(SafeX + 370.0f, SafeY, 340.0f, TallCorner), TallFont);
+    layout.Short(shop, UiPlace::TopRight(SafeX + 210.0f, ShortSafeY, 190.0f, ShortThumb));
     shopManagerUI& shopUi = parts.shop;
     shop.onClick.AddListener([&shopUi] { shopUi.SwapShopState(); });
     shop.gameObject().AddComponent<btnClickSound>().sound = GameSounds::ShopOpen;
@@ -120,6 +128,7 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     engine::Image& marker = layout.Add(UiBuilder::Panel(scene, &parts.ui, "TalentsAvailables", markerPlace,
                                                         MarkerColor, engine::PictureId::Talent),
                                        markerPlace, UiPlace::BottomLeft(SafeX, SafeY, 560.0f, 100.0f));
+    layout.Short(marker, UiPlace::Canvas(500.0f, ShortSafeY, 280.0f, ShortThumb, {0.5f, 0.0f}));
     marker.raycastTarget = false;
     engine::Label& note = UiBuilder::Captioned(scene, &marker.gameObject(), "label", UiPlace::Fill(),
                                                HubCaption::TalentsToSpend, ButtonFont);
@@ -130,5 +139,6 @@ void BuildRestZoneHud(RestZoneParts& parts) {
     // The diary has no page of its own yet; the hub only ever hides it.
     engine::Image& diary = UiBuilder::Panel(scene, &parts.ui, "DiaryPanel",
                                             UiPlace::Middle(SafeX, 92.0f, 1184.0f, 600.0f), PanelColor);
+    layout.Short(diary, UiPlace::Middle(SafeX, ShortPanelTop, 1184.0f, ShortPanelHeight));
     hub.diaryPanel = &diary.gameObject();
 }

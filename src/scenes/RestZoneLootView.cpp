@@ -69,6 +69,7 @@ void BuildRestZoneLootView(RestZoneParts& parts) {
     engine::Image& view = layout.Add(
         UiBuilder::Panel(parts.scene, &parts.ui, "LootView", UiPlace::Centered(620.0f, 556.0f), PanelColor),
         UiPlace::Centered(620.0f, 556.0f), UiPlace::Centered(1200.0f, TallClose + 180.0f));
+    layout.Short(view, UiPlace::Middle(330.0f, ShortPanelTop, 620.0f, 580.0f));
     view.gameObject().SetActive(false);
     chest.lootView = &view.gameObject();
     if (auto* labels = parts.ui.GetComponent<RestZoneStationLabels>()) {
@@ -86,6 +87,7 @@ void BuildRestZoneLootView(RestZoneParts& parts) {
         layout.Add(UiBuilder::TranslatedButton(parts.scene, &view.gameObject(), "BtnCloseLoot", closePlace,
                                                AccentColor, Dictionary::OthersCloseLabel, ButtonFont),
                    closePlace, UiPlace::In(300.0f, TallClose, 600.0f, 150.0f), TallFont);
+    layout.Short(close, UiPlace::In(190.0f, 484.0f, 240.0f, ShortThumb));
     close.onClick.AddListener([&chest] { chest.CloseLoot(); });
     close.action = engine::ControlAction::Close;
     close.gameObject().AddComponent<btnClickSound>();

@@ -183,6 +183,7 @@ void BuildInfo(RestZoneParts& parts, engine::GameObject& panel) {
                UiBuilder::CaptionButton(parts.scene, &box, "BtnStartRun", Wide.start.place, AccentColor,
                                         HubCaption::Start, Wide.start.font),
                &MapShape::start);
+    parts.layout->Short(start, UiPlace::In(102.0f, 420.0f, 240.0f, ShortThumb));
     start.onClick.AddListener([&map] { map.StartNewRun(); });
     start.gameObject().AddComponent<btnClickSound>();
 }
@@ -204,6 +205,7 @@ void BuildGameComplete(RestZoneParts& parts, engine::GameObject& panel) {
 void BuildRestZoneMapPanel(RestZoneParts& parts) {
     engine::Image& panel = parts.layout->Add(
         UiBuilder::Panel(parts.scene, &parts.ui, "MapPanel", Wide.panel, PanelColor), Wide.panel, Tall.panel);
+    parts.layout->Short(panel, UiPlace::Middle(SafeX, ShortPanelTop, 1184.0f, ShortPanelHeight));
     parts.hub.mapPanel = &panel.gameObject();
     parts.map = &panel.gameObject().AddComponent<miniMapUI>();
     Shaped(*parts.layout,

@@ -24,7 +24,7 @@ using Assets::Scriptts::Models::SaveTransfer;
 
 void BuildRestZoneSaveTransfer(engine::Scene& scene, engine::GameObject& panel,
                                engine::GameObject& exitButton, UiLayout& layout, const UiPlace& tallRow,
-                               const UiPlace& tallNote) {
+                               const UiPlace& tallNote, const SaveTransferShort& low) {
     if (!engine::FileTransfer::Available()) {
         return;
     }
@@ -35,6 +35,7 @@ void BuildRestZoneSaveTransfer(engine::Scene& scene, engine::GameObject& panel,
     engine::Label& note =
         layout.Add(UiBuilder::Text(scene, &panel, "SaveTransferNote", wideNote, "", BodyFont), wideNote,
                    tallNote, TallFont);
+    layout.Short(note, low.note);
     const float half = (tallRow.size.x - 20.0f) / 2.0f;
     UiPlace tallFirst = tallRow;
     tallFirst.size.x = half;
@@ -45,6 +46,7 @@ void BuildRestZoneSaveTransfer(engine::Scene& scene, engine::GameObject& panel,
         layout.Add(UiBuilder::CaptionButton(scene, &panel, "BtnExportSave", wideExport, ButtonColor,
                                             HubCaption::ExportSave, ButtonFont),
                    wideExport, tallFirst, TallFont);
+    layout.Short(download, low.download);
     download.onClick.AddListener([] {
         if (GameManager::Player != nullptr) {
             DataManagement::SaveData();
@@ -57,6 +59,7 @@ void BuildRestZoneSaveTransfer(engine::Scene& scene, engine::GameObject& panel,
         layout.Add(UiBuilder::CaptionButton(scene, &panel, "BtnImportSave", wideImport, ButtonColor,
                                             HubCaption::ImportSave, ButtonFont),
                    wideImport, tallSecond, TallFont);
+    layout.Short(load, low.load);
     engine::Label* shown = &note;
     load.onClick.AddListener([shown] {
         engine::FileTransfer::Import([shown](std::vector<std::uint8_t> bytes) {

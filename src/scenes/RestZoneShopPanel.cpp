@@ -124,12 +124,31 @@ const ShopShape Tall{UiPlace::Centered(1240.0f, 1420.0f),
                      {UiPlace::In(124.0f, 340.0f, 300.0f, 110.0f), 60.0f},
                      {UiPlace::In(708.0f, 340.0f, 440.0f, 150.0f), 44.0f}};
 
+// On a phone on its side: as wide, under the corner buttons, with tabs and Buy a thumb's height.
+const ShopShape Short{UiPlace::Middle(148.0f, ShortPanelTop, 984.0f, 560.0f),
+                      Wide.title,
+                      Wide.coinIcon,
+                      Wide.coinName,
+                      Wide.coins,
+                      Wide.hint,
+                      {UiPlace::In(20.0f, 68.0f, 300.0f, ShortThumb), ButtonFont},
+                      Wide.tabPitch,
+                      UiPlace::In(20.0f, 160.0f, 944.0f, 380.0f),
+                      UiPlace::In(16.0f, 16.0f, 440.0f, 348.0f),
+                      Wide.offerPitch,
+                      Wide.offerTitle,
+                      Wide.description,
+                      UiPlace::In(14.0f, 272.0f, 44.0f, 44.0f),
+                      {UiPlace::In(62.0f, 254.0f, 130.0f, ShortThumb), TitleFont},
+                      {UiPlace::In(210.0f, 254.0f, 216.0f, ShortThumb), ButtonFont}};
+
 template <typename Widget> Widget& Shaped(UiLayout& layout, Widget& widget, TextSpot ShopShape::*of) {
-    return layout.Add(widget, (Wide.*of).place, (Tall.*of).place, (Tall.*of).font);
+    return layout.Short(layout.Add(widget, (Wide.*of).place, (Tall.*of).place, (Tall.*of).font),
+                        (Short.*of).place, (Short.*of).font);
 }
 
 template <typename Widget> Widget& Placed(UiLayout& layout, Widget& widget, UiPlace ShopShape::*of) {
-    return layout.Add(widget, Wide.*of, Tall.*of);
+    return layout.Short(layout.Add(widget, Wide.*of, Tall.*of), Short.*of);
 }
 
 UiPlace Shifted(UiPlace place, glm::vec2 by) {
@@ -148,6 +167,7 @@ void BuildOffer(RestZoneParts& parts, engine::GameObject& panel, const OfferSlot
     engine::Image& box =
         layout.Add(UiBuilder::Panel(scene, &panel, std::string("Offer") + offer.suffix, wide, BoxColor), wide,
                    Shifted(Tall.offer, Tall.offerPitch * at));
+    layout.Short(box, Shifted(Short.offer, Short.offerPitch * at));
     engine::GameObject& inside = box.gameObject();
     Shaped(layout,
            UiBuilder::Translated(scene, &inside, "title", Wide.offerTitle.place, sold.titleId,
@@ -188,6 +208,8 @@ void BuildGoods(RestZoneParts& parts, engine::GameObject& overlay, const GoodsPa
         parts.layout->Add(UiBuilder::TranslatedButton(parts.scene, &overlay, goods.tab, wideTab, ButtonColor,
                                                       goods.tabLabel, Wide.tab.font),
                           wideTab, Shifted(Tall.tab.place, tallShift), Tall.tab.font);
+    parts.layout->Short(tab, Shifted(Short.tab.place, {Short.tabPitch * static_cast<float>(index), 0.0f}),
+                        Short.tab.font);
     const int panelId = goods.panelId;
     tab.onClick.AddListener([&shop, panelId] { shop.ShowPanel(panelId); });
     tab.gameObject().AddComponent<btnClickSound>();

@@ -203,6 +203,7 @@ void BuildDescription(RestZoneParts& parts, engine::GameObject& panel) {
                                  AccentColor, HubCaption::Upgrade, ButtonFont),
         UiPlace::In(72.0f, 440.0f, 220.0f, 56.0f), UiPlace::In(404.0f, 462.0f, 400.0f, 140.0f));
     parts.layout->Add(*up.gameObject().Find("label"), UiPlace::Fill(), UiPlace::Fill(), 44.0f);
+    parts.layout->Short(up, UiPlace::In(72.0f, 424.0f, 220.0f, ShortThumb));
     up.onClick.AddListener([&hub] { hub.UpgradeTalent(); });
     up.gameObject().AddComponent<btnClickSound>().sound = GameSounds::TalentUp;
     hub.btnTalentUp = &up;
@@ -216,6 +217,7 @@ void BuildRestZoneTalentsPanel(RestZoneParts& parts) {
     engine::Image& panel =
         parts.layout->Add(UiBuilder::Panel(scene, &parts.ui, "TalentsPanel", wide, PanelColor), wide,
                           UiPlace::Centered(1232.0f, 1820.0f));
+    parts.layout->Short(panel, UiPlace::Middle(SafeX, ShortPanelTop, 1184.0f, ShortPanelHeight));
     engine::GameObject& inside = panel.gameObject();
     parts.hub.talentsPanel = &inside;
     parts.layout->Add(UiBuilder::Captioned(scene, &inside, "Title", UiPlace::In(20.0f, 10.0f, 300.0f, 46.0f),

@@ -56,7 +56,8 @@ struct Screen {
     int width;
     int height;
     Culture language;
-    // A phone held upright, its window in the phone's own points: every control a thumb's size.
+    // A phone held upright or on its side, its window in the phone's own points: every control a thumb's
+    // size.
     bool thumbs = false;
 };
 
@@ -510,8 +511,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreens,
                                            Screen{"500x900", 500, 900, Culture::English, true},
                                            Screen{"412x915", 412, 915, Culture::Spanish, true},
                                            Screen{"412x915", 412, 915, Culture::English, true},
-                                           Screen{"915x412", 915, 412, Culture::Spanish},
-                                           Screen{"915x412", 915, 412, Culture::English}),
+                                           Screen{"915x412", 915, 412, Culture::Spanish, true},
+                                           Screen{"915x412", 915, 412, Culture::English, true}),
                          TestName);
 
 // The settings menu's sliders as a phone player and a desk player use them: each finger drags its own, a
@@ -534,6 +535,21 @@ protected:
         return {travel.x + travel.y * share, rect.Center().y};
     }
     glm::vec2 ScreenSize() const { return glm::vec2(loop->GetBackend().DrawableSize()); }
+    // The ring stands on a control left of the music slider's column.
+    static bool LeftOfMusic() {
+        const engine::Rect music = WindowRect("MusicSlider");
+        for (const engine::GameObject* control : frontend::WidgetBindings::Focusable(Scene())) {
+            const auto* button = control->GetComponent<engine::Button>();
+            const auto* toggle = control->GetComponent<engine::Toggle>();
+            if ((button != nullptr && button->focused) || (toggle != nullptr && toggle->focused)) {
+                return engine::Canvas::CanvasToWindow(
+                           control->GetComponent<engine::RectTransform>()->CanvasRect())
+                           .Center()
+                           .x < music.x;
+            }
+        }
+        return false;
+    }
     std::string Stored() const {
         return platform::SettingsFile::ToJson(
             platform::SettingsFile::Load(platform::Settings::Path()).settings);
@@ -573,11 +589,12 @@ TEST_P(SettingsSliders, FingersMouseKeysAndPadMoveTheSettingsSliders) {
     EXPECT_EQ(Text("MusicSlider/value"), "80 %");
     EXPECT_EQ(Stored(), platform::SettingsFile::ToJson(now));
 
-    // Keys: the first arrow rings the menu's first control, down walks to the music slider and on to the
-    // next one, right and left step it.
+    // Keys: the first arrow rings the menu's first control, down (and across to its column, where the
+    // columns stand side by side) walks to the music slider and on to the next one, right and left step it.
     for (int press = 0; press < 6 && !SliderOf("MusicSlider").focused; ++press) {
-        SdlInput::Key(SDLK_DOWN);
-        SdlInput::Key(SDLK_DOWN, SDL_KEYUP);
+        const SDL_Keycode key = press > 0 && LeftOfMusic() ? SDLK_RIGHT : SDLK_DOWN;
+        SdlInput::Key(key);
+        SdlInput::Key(key, SDL_KEYUP);
         Frames(1);
     }
     ASSERT_TRUE(SliderOf("MusicSlider").focused);
@@ -598,7 +615,8 @@ TEST_P(SettingsSliders, FingersMouseKeysAndPadMoveTheSettingsSliders) {
     frontend::WidgetFocus pad;
     double t = 0.0;
     for (int push = 0; push < 6 && !SliderOf("MusicSlider").focused; ++push, t += 0.2) {
-        pad.Pad({0.0f, -1.0f}, t, Scene()); // down from nothing chosen: the first control, then on down
+        // Down from nothing chosen: the first control, then on down (or across).
+        pad.Pad(push > 0 && LeftOfMusic() ? glm::vec2{1.0f, 0.0f} : glm::vec2{0.0f, -1.0f}, t, Scene());
         pad.Pad({0.0f, 0.0f}, t + 0.1, Scene());
     }
     ASSERT_TRUE(SliderOf("MusicSlider").focused);
