@@ -76,6 +76,9 @@ bool InputMapper::Handle(const DeviceEvent& event, const engine::Scene* scene) {
         platform::InputDevices::Use(platform::InputDevice::Keys);
         activity_ = true;
         heldKeys_[event.id] = event.role;
+        if (scene != nullptr) {
+            focus_.UseKeys(*scene);
+        }
         return Key(event, scene);
     case Type::KeyUp:
         heldKeys_.erase(event.id);
@@ -83,6 +86,9 @@ bool InputMapper::Handle(const DeviceEvent& event, const engine::Scene* scene) {
     case Type::PadButton:
         platform::InputDevices::Use(platform::InputDevice::Pad);
         activity_ = true;
+        if (scene != nullptr) {
+            focus_.UseKeys(*scene);
+        }
         Press(event.action, scene);
         return true;
     default:
@@ -199,6 +205,7 @@ void InputMapper::Apply(engine::Scene* scene) {
     if (scene == nullptr) {
         return;
     }
+    focus_.Follow(*scene);
     const bool padOnControls = pads_.count > 0 && focus_.Pad(PadAxes(pads_.left), Seconds(), *scene);
     glm::vec2 move = KeyboardAxes();
     if (glm::length(move) == 0.0f && !padOnControls) {
@@ -226,6 +233,7 @@ void InputMapper::Apply(engine::Scene* scene) {
 
 void InputMapper::Forget() {
     pressedObjects_.clear();
+    focus_.Forget();
     floating_.Forget();
     stickDriven_ = false;
     lookDriven_ = false;

@@ -117,42 +117,58 @@ bool WidgetBindings::Reachable(const engine::Scene& scene, const engine::GameObj
     return false;
 }
 
-std::vector<engine::GameObject*> WidgetBindings::Focusable(const engine::Scene& scene) {
-    if (const engine::Joystick* stick = MoveStick(scene);
-        stick != nullptr && Reachable(scene, stick->gameObject())) {
-        return {};
+namespace {
+
+struct Found {
+    engine::GameObject* control;
+    const engine::GameObject* panel;
+    int at;
+};
+
+// The controls a tap could reach, in draw order with the panel each is on, and the topmost open panel.
+struct Scan {
+    std::vector<Found> found;
+    std::unordered_map<const engine::GameObject*, int> drawn;
+    const engine::GameObject* top = nullptr;
+};
+
+Scan ScanControls(const engine::Scene& scene) {
+    Scan scan;
+    if (const engine::Joystick* stick = WidgetBindings::MoveStick(scene);
+        stick != nullptr && WidgetBindings::Reachable(scene, stick->gameObject())) {
+        return scan;
     }
     std::vector<engine::RectTransform*> order;
     engine::Canvas::CollectDrawOrder(scene, order);
-    std::unordered_map<const engine::GameObject*, int> drawn;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        drawn[&order[i]->gameObject()] = static_cast<int>(i);
+        scan.drawn[&order[i]->gameObject()] = static_cast<int>(i);
     }
-    struct Found {
-        engine::GameObject* control;
-        const engine::GameObject* panel;
-        int at;
-    };
-    std::vector<Found> found;
-    const engine::GameObject* top = nullptr;
     for (std::size_t i = 0; i < order.size(); ++i) {
         engine::GameObject& object = order[i]->gameObject();
-        if (!Control(object) || !Reachable(scene, object)) {
+        if (!Control(object) || !WidgetBindings::Reachable(scene, object)) {
             continue;
         }
         const engine::GameObject* panel = PanelOf(object);
-        found.push_back({&object, panel, static_cast<int>(i)});
-        if (panel != nullptr && (top == nullptr || drawn[panel] > drawn[top])) {
-            top = panel;
+        scan.found.push_back({&object, panel, static_cast<int>(i)});
+        if (panel != nullptr && (scan.top == nullptr || scan.drawn[panel] > scan.drawn[scan.top])) {
+            scan.top = panel;
         }
     }
+    return scan;
+}
+
+} // namespace
+
+std::vector<engine::GameObject*> WidgetBindings::Focusable(const engine::Scene& scene) {
+    Scan scan = ScanControls(scene);
+    const engine::GameObject* top = scan.top;
     std::vector<engine::GameObject*> onPanel;
     std::vector<engine::GameObject*> others;
-    for (const Found& each : found) {
+    for (const Found& each : scan.found) {
         if (each.panel == top && top != nullptr) {
             onPanel.push_back(each.control);
         } else if (each.panel == nullptr &&
-                   (top == nullptr || each.at > drawn[top] || Leaves(*each.control, *top))) {
+                   (top == nullptr || each.at > scan.drawn[top] || Leaves(*each.control, *top))) {
             others.push_back(each.control);
         }
     }
@@ -160,6 +176,10 @@ std::vector<engine::GameObject*> WidgetBindings::Focusable(const engine::Scene& 
     ReadingOrder(others);
     onPanel.insert(onPanel.end(), others.begin(), others.end());
     return onPanel;
+}
+
+const engine::GameObject* WidgetBindings::OpenPanel(const engine::Scene& scene) {
+    return ScanControls(scene).top;
 }
 
 } // namespace frontend

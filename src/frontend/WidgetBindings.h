@@ -31,6 +31,8 @@ public:
     // controls on no panel. The panel's come first, each group top to bottom, then left to right. None
     // while a stick the keys drive shows (in a run the arrows move the hero).
     static std::vector<engine::GameObject*> Focusable(const engine::Scene& scene);
+    // The topmost open panel Focusable keeps to; null with none open (or while the keys drive a stick).
+    static const engine::GameObject* OpenPanel(const engine::Scene& scene);
     // Whether a tap at the widget's centre would hit it (or one of its children).
     static bool Reachable(const engine::Scene& scene, const engine::GameObject& widget);
 };

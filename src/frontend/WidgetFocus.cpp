@@ -155,6 +155,7 @@ bool WidgetFocus::Key(KeyRole role, const engine::Scene& scene) {
         role != KeyRole::MoveDown) {
         return false;
     }
+    UseKeys(scene);
     return Go(role, scene);
 }
 
@@ -170,10 +171,12 @@ bool WidgetFocus::Pad(const glm::vec2& axes, double seconds, const engine::Scene
     }
     nextRepeat_ = seconds + (direction == held_ ? Repeat : FirstRepeat);
     held_ = direction;
+    UseKeys(scene);
     return Go(direction, scene);
 }
 
 bool WidgetFocus::Confirm(const engine::Scene& scene, bool ringWhenNone, int finger) {
+    UseKeys(scene);
     engine::GameObject* at = Focused(scene);
     if (at == nullptr) {
         const std::vector<engine::GameObject*> controls = WidgetBindings::Focusable(scene);
@@ -191,10 +194,59 @@ bool WidgetFocus::Confirm(const engine::Scene& scene, bool ringWhenNone, int fin
 }
 
 void WidgetFocus::Drop(const engine::Scene& scene) {
+    keys_ = false;
+    left_.clear();
     if (focused_ == 0) {
         return;
     }
     Ring(nullptr, scene);
+}
+
+std::uint64_t WidgetFocus::PanelId(const engine::Scene& scene) {
+    const engine::GameObject* panel = WidgetBindings::OpenPanel(scene);
+    return panel != nullptr ? panel->Id() : 0;
+}
+
+void WidgetFocus::UseKeys(const engine::Scene& scene) {
+    if (!keys_) {
+        // What is open now was not opened by these keys.
+        keys_ = true;
+        panel_ = PanelId(scene);
+    }
+}
+
+void WidgetFocus::Follow(const engine::Scene& scene) {
+    if (!keys_) {
+        return;
+    }
+    const std::uint64_t panel = PanelId(scene);
+    if (panel == panel_) {
+        return;
+    }
+    if (focused_ != 0) {
+        left_[panel_] = focused_;
+    }
+    panel_ = panel;
+    const std::vector<engine::GameObject*> controls = WidgetBindings::Focusable(scene);
+    if (controls.empty()) {
+        return;
+    }
+    engine::GameObject* ring = controls.front();
+    if (const auto before = left_.find(panel); before != left_.end()) {
+        for (engine::GameObject* control : controls) {
+            if (control->Id() == before->second) {
+                ring = control;
+            }
+        }
+        left_.erase(before);
+    }
+    Ring(ring, scene);
+}
+
+void WidgetFocus::Forget() {
+    focused_ = 0;
+    panel_ = 0;
+    left_.clear();
 }
 
 } // namespace frontend

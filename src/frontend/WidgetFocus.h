@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <unordered_map>
 
 namespace engine {
 class GameObject;
@@ -31,6 +32,13 @@ public:
     bool Confirm(const engine::Scene& scene, bool ringWhenNone, int finger);
     // A finger or the mouse took over: no control keeps the ring.
     void Drop(const engine::Scene& scene);
+    // A key or a pad button was pressed: the player is on keys or the pad until a finger or the mouse.
+    void UseKeys(const engine::Scene& scene);
+    // Each frame: with keys or the pad in hand, a panel that opens takes the ring on its first control,
+    // and closing it puts the ring back where it was before.
+    void Follow(const engine::Scene& scene);
+    // The scene changed: its panels and controls are gone.
+    void Forget();
     // The control the ring rests on, if it still shows.
     engine::GameObject* Focused(const engine::Scene& scene) const;
 
@@ -38,7 +46,13 @@ private:
     bool Go(KeyRole role, const engine::Scene& scene);
     void Ring(engine::GameObject* control, const engine::Scene& scene);
 
+    static std::uint64_t PanelId(const engine::Scene& scene);
+
     std::uint64_t focused_ = 0;
+    bool keys_ = false;
+    // The open panel as last seen (0: none), and where the ring stood on each panel it left.
+    std::uint64_t panel_ = 0;
+    std::unordered_map<std::uint64_t, std::uint64_t> left_;
     KeyRole held_ = KeyRole::None;
     double nextRepeat_ = 0.0;
 };

@@ -846,6 +846,64 @@ TEST_P(KeysAndPad, TheRingShowsWhereKeysAndThePadAreAndEnterOrAPressesIt) {
     EXPECT_FALSE(LoopBot::IsVisible(Scene(), "PausePanel")) << "Enter resumed the run";
 }
 
+// Keys or the pad in hand, a panel that opens has the ring on its first control at once, and closing it
+// puts the ring back where it stood.
+TEST_P(KeysAndPad, APanelOpenedByKeysOrThePadTakesTheRing) {
+    const auto ringed = []() -> engine::GameObject* {
+        for (engine::GameObject* control : frontend::WidgetBindings::Focusable(Scene())) {
+            const auto* button = control->GetComponent<engine::Button>();
+            const auto* toggle = control->GetComponent<engine::Toggle>();
+            const auto* slider = control->GetComponent<engine::Slider>();
+            if ((button != nullptr && button->focused) || (toggle != nullptr && toggle->focused) ||
+                (slider != nullptr && slider->focused)) {
+                return control;
+            }
+        }
+        return nullptr;
+    };
+    const auto press = [this](SDL_Keycode key) {
+        SdlInput::Key(key);
+        SdlInput::Key(key, SDL_KEYUP);
+        Frames(3);
+    };
+    press(SDLK_DOWN);
+    engine::GameObject* onHub = ringed();
+    ASSERT_NE(onHub, nullptr);
+    press(SDLK_TAB);
+    ASSERT_TRUE(Visible("SettingsPanel"));
+    ASSERT_NE(ringed(), nullptr) << "no arrow needed";
+    EXPECT_EQ(ringed(), frontend::WidgetBindings::Focusable(Scene()).front());
+    EXPECT_EQ(PathOf(*ringed()).rfind("SettingsPanel/", 0), 0u) << PathOf(*ringed());
+    press(SDLK_ESCAPE);
+    ASSERT_FALSE(Visible("SettingsPanel"));
+    EXPECT_EQ(ringed(), onHub) << "back where it stood";
+
+    // The pad's A brings the ring to the hub's first control and presses it; the panel it opens (a station
+    // flies the camera first) has the ring on its own first control; B closes it.
+    frontend::InputMapper pad;
+    frontend::DeviceEvent button;
+    button.type = frontend::DeviceEvent::Type::PadButton;
+    const auto padPress = [&](frontend::PlayerAction action, int frames) {
+        button.action = action;
+        pad.Handle(button, &Scene());
+        for (int frame = 0; frame < frames; ++frame) {
+            Frames(1);
+            pad.Apply(&Scene());
+        }
+    };
+    padPress(frontend::PlayerAction::Cast, 1);
+    engine::GameObject* first = ringed();
+    ASSERT_NE(first, nullptr);
+    padPress(frontend::PlayerAction::Cast, 90);
+    const engine::GameObject* panel = frontend::WidgetBindings::OpenPanel(Scene());
+    ASSERT_NE(panel, nullptr) << PathOf(*first) << " opened nothing";
+    ASSERT_NE(ringed(), nullptr);
+    EXPECT_EQ(ringed(), frontend::WidgetBindings::Focusable(Scene()).front()) << panel->name;
+    padPress(frontend::PlayerAction::Back, 90);
+    EXPECT_EQ(frontend::WidgetBindings::OpenPanel(Scene()), nullptr) << panel->name << " closed";
+    EXPECT_EQ(ringed(), first);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, KeysAndPad,
                          ::testing::Values(Screen{"1280x720", 1280, 720, Culture::English},
                                            Screen{"412x915", 412, 915, Culture::Spanish}),
