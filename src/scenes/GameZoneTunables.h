@@ -145,14 +145,15 @@ inline constexpr std::array<CryptPlan, 7> CryptPlans() {
 // Each crypt level quickens (below 1) or slows (above 1) all its points' delays. Found by a seeded search
 // against heroes carried from run to run with three ways of spending talent points: they grow by leaps
 // (talents that monsters are not scaled to), which the straight lines of the plans above cannot follow.
+// A crypt's first levels are slower: a hero who takes the lowest level first arrives there early.
 using LevelPace = std::array<float, kLastCryptLevel + 1>;
 inline constexpr std::array<LevelPace, 7> CryptPace{{
     {1.00f, 0.92f, 1.30f, 1.30f, 1.20f, 1.41f, 1.50f, 1.24f, 1.50f, 1.20f},
     {1.04f, 0.74f, 0.82f, 1.00f, 1.13f, 1.00f, 1.13f, 1.22f, 1.28f, 1.38f},
-    {0.66f, 0.69f, 0.70f, 0.74f, 1.00f, 1.00f, 1.13f, 1.13f, 1.10f, 1.31f},
-    {1.00f, 1.46f, 1.22f, 1.20f, 1.46f, 1.35f, 1.82f, 1.82f, 1.82f, 2.01f},
+    {1.20f, 0.85f, 0.70f, 0.74f, 1.00f, 1.00f, 1.13f, 1.13f, 1.10f, 1.31f},
+    {1.25f, 1.46f, 1.22f, 1.20f, 1.46f, 1.35f, 1.82f, 1.82f, 1.82f, 2.01f},
     {0.78f, 1.13f, 1.00f, 0.78f, 1.00f, 1.00f, 1.00f, 1.45f, 1.14f, 1.28f},
-    {0.78f, 1.00f, 0.89f, 1.14f, 1.28f, 1.00f, 1.28f, 1.28f, 1.45f, 1.59f},
+    {1.15f, 1.00f, 0.89f, 1.14f, 1.28f, 1.00f, 1.28f, 1.28f, 1.45f, 1.59f},
     {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
 }};
 
