@@ -69,6 +69,33 @@ float UiRenderer::TextPixels(float fontSize, float canvasScale) {
     return std::max(fontSize * canvasScale, MinTextPixels) * textScale;
 }
 
+int UiRenderer::FittedPixels(float fontSize, float canvasScale, const engine::Rect& box,
+                             const std::function<glm::ivec2(int)>& measure) {
+    const float wanted = TextPixels(fontSize, canvasScale);
+    const float textScale = platform::Settings::Current().interfaceScale;
+    const int least = static_cast<int>(std::lround(wanted / std::max(textScale, 1.0f)));
+    int fits = least;
+    int tooLarge = static_cast<int>(std::lround(wanted));
+    if (tooLarge <= least || Fits(measure(tooLarge), tooLarge, box)) {
+        return tooLarge;
+    }
+    // A larger size never fits where a smaller one does not, so halving finds the largest in a few tries.
+    while (tooLarge - fits > 1) {
+        const int middle = (fits + tooLarge) / 2;
+        if (Fits(measure(middle), middle, box)) {
+            fits = middle;
+        } else {
+            tooLarge = middle;
+        }
+    }
+    return fits;
+}
+
+bool UiRenderer::Fits(glm::ivec2 size, int pixels, const engine::Rect& box) {
+    return static_cast<float>(size.x) <= box.width + 1.0f &&
+           static_cast<float>(size.y) <= box.height + 0.25f * static_cast<float>(pixels);
+}
+
 float UiRenderer::Dimming(const engine::GameObject& object) {
     for (const engine::GameObject* at = &object; at != nullptr; at = at->Parent()) {
         if (const auto* button = at->GetComponent<engine::Button>();
@@ -253,7 +280,26 @@ void UiRenderer::DrawLabel(const engine::GameObject& object, const engine::Rect&
     if (label == nullptr || !label->enabled || label->text.empty()) {
         return;
     }
-    Text(label->text, rect, TextPixels(label->fontSize), Dimmed(label->color, dim), label->alignment,
+    const auto align = Horizontal(label->alignment);
+    const int wrapWidth = label->wrap ? static_cast<int>(std::floor(rect.width)) : 0;
+    const int wanted = static_cast<int>(std::lround(TextPixels(label->fontSize)));
+    const std::string key = label->text + '\n' + std::to_string(wanted) + ' ' +
+                            std::to_string(static_cast<int>(rect.width)) + (label->wrap ? "w" : "") + ' ' +
+                            std::to_string(static_cast<int>(rect.height)) + (label->outline ? " o" : "");
+    auto fitted = fitted_.find(key);
+    if (fitted == fitted_.end()) {
+        const auto flush = [this] { batch_.Flush(); };
+        const auto measure = [&](int pixels) {
+            const CachedText* text = texts_.Get(label->text, pixels, wrapWidth, align, flush, label->outline);
+            return text != nullptr ? text->box : glm::ivec2(0);
+        };
+        // A long-lived hub shows a few hundred texts; start over well before that grows.
+        if (fitted_.size() > 4096) {
+            fitted_.clear();
+        }
+        fitted = fitted_.emplace(key, FittedPixels(label->fontSize, scale_, rect, measure)).first;
+    }
+    Text(label->text, rect, static_cast<float>(fitted->second), Dimmed(label->color, dim), label->alignment,
          label->wrap, label->outline);
 }
 

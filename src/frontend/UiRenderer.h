@@ -7,6 +7,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,14 @@ public:
 
     // A label's size in window pixels, at the canvas scale and the player's text size.
     static float TextPixels(float fontSize, float canvasScale);
+    // The pixel size a label's text is drawn at in its window box: the player's text size where the text
+    // fits, else the largest size that fits, down to the label's size at 100 % (a text too long even then
+    // stays at that). `measure` gives the text's image size at a pixel size; at 100 % it is never asked.
+    static int FittedPixels(float fontSize, float canvasScale, const engine::Rect& box,
+                            const std::function<glm::ivec2(int)>& measure);
+    // Whether a text image of `size` drawn at `pixels` fits the box (a line's image carries the font's gap
+    // above and below the ink).
+    static bool Fits(glm::ivec2 size, int pixels, const engine::Rect& box);
 
     void Draw(const engine::Scene& scene, const PressedTest& pressed);
     // A text in a window rect, for the front end's own notes (hints, pause).
@@ -61,6 +70,8 @@ private:
     TextCache& texts_;
     SpriteCache& sprites_;
     std::vector<engine::RectTransform*> order_;
+    // The size each label's text was fitted to, so later frames ask the text cache for that one only.
+    std::unordered_map<std::string, int> fitted_;
     float scale_ = 1.0f;
 };
 

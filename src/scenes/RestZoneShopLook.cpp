@@ -9,6 +9,7 @@
 #include "scenes/RestZoneTunables.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 using namespace RestZoneTunables;
@@ -35,6 +36,14 @@ void RestZoneShopLook::LateUpdate() {
         if (engine::GameObject* label = tab.button->gameObject().Find("label")) {
             label->GetComponent<engine::Label>()->color = chosen ? DarkText : glm::vec4(1.0f);
         }
+    }
+    if (hint != nullptr) {
+        const std::array<const engine::GameObject*, 3> panels{shop->healthPotionPanel, shop->manaPotionPanel,
+                                                              shop->talentsPanel};
+        const bool goods = std::any_of(panels.begin(), panels.end(), [](const engine::GameObject* panel) {
+            return panel != nullptr && panel->ActiveSelf();
+        });
+        hint->SetActive(!goods);
     }
     const int coins = shop->player->SpecialCoins();
     for (const Buy& buy : buys) {

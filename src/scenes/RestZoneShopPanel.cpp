@@ -259,10 +259,11 @@ void BuildRestZoneShopPanel(RestZoneParts& parts) {
                 UiBuilder::Text(scene, &inside, "PlayerSpecialCoins", Wide.coins.place, "0", Wide.coins.font,
                                 engine::TextAlignment::MiddleRight),
                 &ShopShape::coins);
-    Shaped(layout,
-           UiBuilder::Captioned(scene, &inside, "Hint", Wide.hint.place, HubCaption::ChooseGoods,
-                                Wide.hint.font),
-           &ShopShape::hint);
+    look.hint = &Shaped(layout,
+                        UiBuilder::Captioned(scene, &inside, "Hint", Wide.hint.place, HubCaption::ChooseGoods,
+                                             Wide.hint.font),
+                        &ShopShape::hint)
+                     .gameObject();
     for (std::size_t i = 0; i < Goods.size(); ++i) {
         BuildGoods(parts, inside, Goods[i], static_cast<int>(i), look);
     }

@@ -171,7 +171,8 @@ protected:
     }
 
     // Every text showing under `root`, measured with the game's own font at the size the interface draws
-    // it: inside its box and the window, and clear of every other text.
+    // it (the player's text size, made smaller where that does not fit): inside its box and the window,
+    // and clear of every other text.
     void ExpectTextsLegible(const std::string& view, const std::string& root) {
         const std::unique_ptr<frontend::TextRasteriser> font = loop->GetBackend().MakeTextRasteriser();
         std::string error;
@@ -188,10 +189,14 @@ protected:
             const engine::GameObject& object = label->gameObject();
             const engine::Rect box =
                 engine::Canvas::CanvasToWindow(object.GetComponent<engine::RectTransform>()->CanvasRect());
-            const int pixels = static_cast<int>(
-                std::lround(frontend::UiRenderer::TextPixels(label->fontSize, engine::Canvas::Scale())));
             frontend::TextImage image;
             const int wrap = label->wrap ? static_cast<int>(std::floor(box.width)) : 0;
+            const int pixels = frontend::UiRenderer::FittedPixels(
+                label->fontSize, engine::Canvas::Scale(), box, [&](int at) {
+                    return font->Render(label->text, at, wrap, frontend::TextAlign::Left, image, error)
+                               ? glm::ivec2(image.width, image.height)
+                               : glm::ivec2(0);
+                });
             ASSERT_TRUE(font->Render(label->text, pixels, wrap, frontend::TextAlign::Left, image, error))
                 << error;
             const std::string what = view + ": " + PathOf(object) + " \"" + label->text + "\" at " +
@@ -499,6 +504,33 @@ INSTANTIATE_TEST_SUITE_P(Phones, LeftHanded,
                          ::testing::Values(Screen{"412x915", 412, 915, Culture::Spanish},
                                            Screen{"915x412", 915, 412, Culture::English}),
                          TestName);
+
+// At the largest text size the hub's words still stand inside their boxes: larger where there is room,
+// as large as fits where there is not.
+TEST_P(PanelScreens, TheLargestTextSizeKeepsEveryTextInItsBox) {
+    platform::PlayerSettings settings = platform::Settings::Current();
+    settings.interfaceScale = platform::PlayerSettings::MaxInterfaceScale;
+    platform::Settings::Change(settings);
+    Frames(2);
+    Shot("large-hub");
+    // The station tags' names may run a little past a narrow tag, as at every text size.
+    for (const char* shown : {"TalentsAvailables", "BtnShop", "BtnSettings"}) {
+        ExpectTextsLegible("hub", shown);
+    }
+    Click("BtnSettings");
+    Shot("large-settings");
+    ExpectTextsLegible("settings", "SettingsPanel");
+    Click("BtnCloseSettings");
+    Click("BtnShop");
+    Click("TabHealthPotions");
+    Shot("large-shop");
+    ExpectTextsLegible("shop", "ShopPanel");
+    Click("BtnShop");
+    Tap("TalentTree");
+    Click("Talent1");
+    Shot("large-talents");
+    ExpectTextsLegible("talents", "TalentsPanel");
+}
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PanelScreens,
                          ::testing::Values(Screen{"1280x720", 1280, 720, Culture::Spanish},
