@@ -11,6 +11,6 @@ void BuildGameZoneBanners(GameZoneParts& parts) {
     auto& runEnd = holder.AddComponent<GameZoneRunEnd>();
     runEnd.common = parts.ui->GetComponent<CommonUI>();
     runEnd.transition = runEnd.common->transition;
-    runEnd.reward = &RunBanner::Build(parts.scene, holder, "RewardBanner");
-    runEnd.ending = &RunBanner::Build(parts.scene, holder, "EndBanner");
+    runEnd.reward = &RunBanner::Build(parts.scene, holder, "RewardBanner", *parts.layout);
+    runEnd.ending = &RunBanner::Build(parts.scene, holder, "EndBanner", *parts.layout);
 }

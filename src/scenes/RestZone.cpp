@@ -31,5 +31,5 @@ void BuildRestZone(engine::Scene& scene) {
     BuildRestZoneSettingsPanel(parts);
     BuildRestZoneNotices(parts);
     BuildRestZoneTransition(parts);
-    BuildRunDefeatNotice(scene, ui);
+    BuildRunDefeatNotice(scene, ui, *parts.layout);
 }

@@ -6,24 +6,35 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/UiLayout.h"
 
 #include <algorithm>
 
 namespace {
+// The outer 3 % of the reference width, as both scenes keep clear.
+constexpr float SafeX = 48.0f;
 constexpr glm::vec4 BandColor{0.02f, 0.02f, 0.04f, 0.78f};
 constexpr float FadeOutSeconds = 0.4f;
 } // namespace
 
-RunBanner& RunBanner::Build(engine::Scene& scene, engine::GameObject& parent, const std::string& name) {
-    engine::Image& band = UiBuilder::Panel(
-        scene, &parent, name, UiPlace::Canvas(0.0f, 250.0f, 1280.0f, 200.0f, {0.0f, 0.5f}), BandColor);
+RunBanner& RunBanner::Build(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                            UiLayout& layout) {
+    // Across the whole width, its words clear of the window's rim; upright a taller band with room for
+    // the detail's two lines at a phone's smallest text.
+    const UiPlace wideBand = UiPlace::Canvas(0.0f, 250.0f, 1280.0f, 200.0f, {0.0f, 0.5f});
+    engine::Image& band = layout.Add(UiBuilder::Panel(scene, &parent, name, wideBand, BandColor), wideBand,
+                                     UiPlace::Canvas(0.0f, 130.0f, 1280.0f, 460.0f, {0.0f, 0.5f}));
     band.raycastTarget = false;
     auto& banner = band.gameObject().AddComponent<RunBanner>();
     banner.band = &band;
-    banner.title = &UiBuilder::Text(scene, &band.gameObject(), name + "Title",
-                                    UiPlace::In(0.0f, 20.0f, 1280.0f, 90.0f), "", 72.0f);
-    banner.detail = &UiBuilder::Text(scene, &band.gameObject(), name + "Detail",
-                                     UiPlace::In(0.0f, 108.0f, 1280.0f, 84.0f), "", 28.0f);
+    const UiPlace wideTitle = UiPlace::In(SafeX, 20.0f, 1280.0f - 2.0f * SafeX, 90.0f);
+    banner.title =
+        &layout.Add(UiBuilder::Text(scene, &band.gameObject(), name + "Title", wideTitle, "", 72.0f),
+                    wideTitle, UiPlace::In(SafeX, 30.0f, 1280.0f - 2.0f * SafeX, 180.0f), 120.0f);
+    const UiPlace wideDetail = UiPlace::In(SafeX, 108.0f, 1280.0f - 2.0f * SafeX, 84.0f);
+    banner.detail =
+        &layout.Add(UiBuilder::Text(scene, &band.gameObject(), name + "Detail", wideDetail, "", 28.0f),
+                    wideDetail, UiPlace::In(SafeX, 220.0f, 1280.0f - 2.0f * SafeX, 220.0f), 48.0f);
     // Hidden by its widgets' alpha, not by the object, so it keeps updating.
     banner.SetAlpha(0.0f);
     return banner;

@@ -10,6 +10,7 @@ class Image;
 class Label;
 class Scene;
 } // namespace engine
+class UiLayout;
 
 // A band across the middle of the screen that tells how a run went: a title and a line below it.
 class RunBanner : public engine::Component {
@@ -26,8 +27,9 @@ public:
     bool Shown() const { return shown_; }
     const std::string& Title() const;
 
-    // The band, hidden, as a child of `parent` on the canvas.
-    static RunBanner& Build(engine::Scene& scene, engine::GameObject& parent, const std::string& name);
+    // The band, hidden, as a child of `parent` on the canvas; `layout` gives it its upright place.
+    static RunBanner& Build(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                            UiLayout& layout);
 
 private:
     void SetAlpha(float alpha);

@@ -24,7 +24,7 @@ void RunDefeatNotice::Start() {
     }
 }
 
-void BuildRunDefeatNotice(engine::Scene& scene, engine::GameObject& ui) {
-    RunBanner& banner = RunBanner::Build(scene, ui, "DefeatBanner");
+void BuildRunDefeatNotice(engine::Scene& scene, engine::GameObject& ui, UiLayout& layout) {
+    RunBanner& banner = RunBanner::Build(scene, ui, "DefeatBanner", layout);
     ui.AddComponent<RunDefeatNotice>().banner = &banner;
 }

@@ -6,6 +6,7 @@ namespace engine {
 class GameObject;
 class Scene;
 } // namespace engine
+class UiLayout;
 
 class RunBanner;
 
@@ -22,4 +23,4 @@ public:
 };
 
 // Adds the notice and its banner to the rest zone's canvas.
-void BuildRunDefeatNotice(engine::Scene& scene, engine::GameObject& ui);
+void BuildRunDefeatNotice(engine::Scene& scene, engine::GameObject& ui, UiLayout& layout);

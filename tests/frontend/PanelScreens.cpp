@@ -24,6 +24,7 @@
 #include "platform/InputDevice.h"
 #include "platform/Settings.h"
 #include "platform/SettingsFile.h"
+#include "run/CommonUI.h"
 #include "scenes/GameZone.h"
 #include "scenes/HubCaptions.h"
 #include "scenes/HubCaptionsLabel.h"
@@ -446,6 +447,15 @@ TEST_P(PanelScreens, TheRunInterfaceFitsEveryWindow) {
     Shot("run-leave");
     ExpectTextsLegible("leaving", "ConfirmPanel");
     ExpectThumbSized("leaving", "ConfirmPanel");
+    Click("BtnConfirmNo");
+
+    // A won run's banner, with the reward and the loot in its line.
+    GameManager::CurrentTime = 20.0f;
+    Scene().FindObjectOfType<CommonUI>()->LevelComplete();
+    Scene().FindObjectOfType<CommonUI>()->BackToRestZone();
+    Frames(30);
+    Shot("run-won");
+    ExpectTextsLegible("won", "Banners");
 }
 
 // Left-handed, the sticks and the action buttons change sides from the run's first frame, and keep to
