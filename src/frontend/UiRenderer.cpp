@@ -280,6 +280,12 @@ void UiRenderer::DrawLabel(const engine::GameObject& object, const engine::Rect&
     if (label == nullptr || !label->enabled || label->text.empty()) {
         return;
     }
+    if (platform::Settings::Current().interfaceScale <= 1.0f) {
+        // Nothing to fit: no text is drawn larger than at 100 %.
+        Text(label->text, rect, TextPixels(label->fontSize), Dimmed(label->color, dim), label->alignment,
+             label->wrap, label->outline);
+        return;
+    }
     const auto align = Horizontal(label->alignment);
     const int wrapWidth = label->wrap ? static_cast<int>(std::floor(rect.width)) : 0;
     const int wanted = static_cast<int>(std::lround(TextPixels(label->fontSize)));
