@@ -95,6 +95,8 @@ protected:
         RegisterScenes();
         // Nothing left over from an earlier test in this process: no notices, default settings.
         GameManager::ResetForTests();
+        // Started now, so a later first look-up does not start it again over the loot set below.
+        GameManager::Startup();
         PlayerNotices::Reset();
         platform::Settings::Reset();
         platform::InputDevices::Use(platform::InputDevice::Keys);
@@ -425,6 +427,7 @@ TEST_P(PanelScreens, EveryPanelShowsItsStateAtAGlance) {
     Tap("Chest");
     Frames(60);
     Shot("loot");
+    EXPECT_EQ(Text("LootRow0/quantity"), "25") << "the loot view shows what the run brought";
     ExpectTextsLegible("loot", "LootView");
     ExpectThumbSized("loot", "LootView");
 }
