@@ -83,7 +83,7 @@ const GameZoneHudShape& GameZoneHudShape::Tall() {
 const GameZoneHudShape& GameZoneHudShape::Short() {
     static const GameZoneHudShape shape = [] {
         constexpr float top = 22.0f;
-        constexpr float side = 84.0f;
+        constexpr float side = 88.0f;
         constexpr float gap = 12.0f;
         GameZoneHudShape built = Wide();
         // Bars tall enough for the smallest text.

@@ -109,7 +109,7 @@ constexpr float TallQuantityTop = TallCraftTop + 2.0f * TallPitch + 254.0f;
 constexpr float ShortMenuTop = 62.0f;
 constexpr float ShortChoiceTop = ShortMenuTop + ShortThumb + 8.0f;
 constexpr float ShortPictureTop = ShortChoiceTop + ShortThumb + 8.0f;
-constexpr float ShortQuantityTop = ShortPictureTop + 142.0f;
+constexpr float ShortQuantityTop = ShortPictureTop + 132.0f;
 constexpr float ShortCraftTop = ShortQuantityTop + ShortThumb + 10.0f;
 
 void BuildChoices(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlchemyLook& look) {
@@ -181,7 +181,7 @@ void BuildPictures(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
                                UiPlace::In(400.0f + 520.0f, top, side, side));
     float shortX = 630.0f;
     for (engine::Image* ingredient : {lab.mainIngredient, lab.ingredientA, lab.ingredientB}) {
-        parts.layout->Short(*ingredient, UiPlace::In(shortX, ShortPictureTop + 10.0f, 90.0f, 90.0f));
+        parts.layout->Short(*ingredient, UiPlace::In(shortX, ShortPictureTop + 4.0f, 90.0f, 90.0f));
         shortX += 100.0f;
     }
     // How many of each pictured ingredient one unit takes, under its picture.

@@ -104,6 +104,14 @@ const MapShape Tall{UiPlace::Centered(1240.0f, 1810.0f),
                     {UiPlace::In(300.0f, 430.0f, 600.0f, 150.0f), 56.0f},
                     {UiPlace::In(24.0f, 24.0f, 1152.0f, 552.0f), 52.0f}};
 
+// On a phone on its side the panel is a little shorter, under the corner buttons: the crypts a little higher.
+MapShape ShortOf(MapShape shape) {
+    shape.firstCrypt.y -= 6.0f;
+    return shape;
+}
+
+const MapShape Short = ShortOf(Wide);
+
 UiPlace CryptPlace(const CryptSlot& slot, const MapShape& shape) {
     const glm::vec2 at =
         shape.firstCrypt + glm::vec2(slot.column, static_cast<float>(slot.row)) * shape.cryptPitch;
@@ -137,6 +145,7 @@ void BuildCryptButton(RestZoneParts& parts, engine::GameObject& panel, const Cry
         layout.Add(UiBuilder::PictureButton(parts.scene, &panel, "Cript" + std::to_string(id),
                                             CryptPlace(slot, Wide), ButtonColor),
                    CryptPlace(slot, Wide), CryptPlace(slot, Tall));
+    layout.Short(button, CryptPlace(slot, Short));
     engine::GameObject& face = button.gameObject();
     button.onClick.AddListener([&map, id] { map.SelectCript(id); });
     face.AddComponent<btnClickSound>();
@@ -157,12 +166,14 @@ void BuildCryptButton(RestZoneParts& parts, engine::GameObject& panel, const Cry
         layout.Add(UiBuilder::Panel(parts.scene, &panel, prefix + "Lock", Beside(slot, Wide, Wide.lock),
                                     glm::vec4(1.0f), engine::PictureId::Lock),
                    Beside(slot, Wide, Wide.lock), Beside(slot, Tall, Tall.lock));
+    layout.Short(lock, Beside(slot, Short, Short.lock));
     lock.raycastTarget = false;
     engine::Label& requisite = layout.Add(
         UiBuilder::Text(parts.scene, &panel, prefix + "Requisite", Beside(slot, Wide, Wide.requisite.place),
                         "", Wide.requisite.font, engine::TextAlignment::UpperLeft),
         Beside(slot, Wide, Wide.requisite.place), Beside(slot, Tall, Tall.requisite.place),
         Tall.requisite.font);
+    layout.Short(requisite, Beside(slot, Short, Short.requisite.place));
     requisite.color = {1.0f, 0.80f, 0.55f, 1.0f};
     look.crypts.push_back({id, &face, &levelIcon.gameObject(), &(map.*slot.level)->gameObject(),
                            &lock.gameObject(), &requisite});

@@ -57,7 +57,7 @@ UiPlace TallRowPlace(float y, float x = TallLeft, float width = TallWidth) {
 // On a phone on its side three columns of rows a thumb's height: sound, language, the texts and the way
 // out; the sliders, a caption over each; the switches and the controls.
 constexpr float ShortTop = 64.0f;
-constexpr float ShortPitch = 86.0f;
+constexpr float ShortPitch = ShortThumb + 6.0f;
 constexpr float ShortColumn = 370.0f;
 constexpr float ShortHalf = 180.0f;
 constexpr float ShortCaption = 36.0f;
@@ -67,9 +67,9 @@ constexpr float ShortSwitch = 110.0f;
 constexpr std::array<float, 3> ShortLeft{20.0f, 415.0f, 810.0f};
 constexpr float ShortLanguageTop = ShortTop + ShortPitch;
 constexpr float ShortChoicesTop = ShortLanguageTop + 44.0f;
-constexpr float ShortTextsTop = ShortChoicesTop + 88.0f;
-constexpr float ShortExitTop = ShortTextsTop + 88.0f;
-constexpr float ShortCloseTop = ShortExitTop + 88.0f;
+constexpr float ShortTextsTop = ShortChoicesTop + ShortPitch;
+constexpr float ShortExitTop = ShortTextsTop + ShortPitch;
+constexpr float ShortCloseTop = ShortExitTop + ShortPitch;
 
 UiPlace ShortRow(int column, float y, float x = 0.0f, float width = ShortColumn) {
     return UiPlace::In(ShortLeft[static_cast<std::size_t>(column)] + x, y, width, ShortThumb);
@@ -228,7 +228,8 @@ void BuildDeviceColumn(RestZoneParts& parts, engine::GameObject& panel) {
         parts.layout->Add(UiBuilder::CaptionButton(scene, &panel, "BtnControls", wide, ButtonColor,
                                                    HubCaption::Controls, ButtonFont),
                           wide, TallRowPlace(TallY(ControlsRow)), TallFont);
-    parts.layout->Short(controls, ShortRow(2, ShortTop + ShortPitch * 3.0f));
+    // Under the sliders, leaving the last column room for the save rows of a browser.
+    parts.layout->Short(controls, ShortRow(1, ShortLineTop(ShortSwitchRow - 1) + ShortSliderPitch));
     engine::Scene* owner = &scene;
     controls.onClick.AddListener([owner] {
         if (auto* hint = owner->FindObjectOfType<RestZoneControlsHint>()) {
@@ -297,13 +298,12 @@ void BuildRestZoneSettingsPanel(RestZoneParts& parts) {
         wideExit, TallRowPlace(tallFoot), TallFont);
     layout.Short(exit, ShortRow(0, ShortExitTop));
     exit.onClick.AddListener([&menu] { menu.ExitGame(); });
-    // Under the controls, which leave the last column room for two rows.
-    const float transferTop = ShortTop + ShortPitch * 4.0f;
-    BuildRestZoneSaveTransfer(scene, inside, exit.gameObject(), layout, TallRowPlace(tallFoot),
-                              UiPlace::In(TallLeft, TallY(CloseRow + 1), TallWidth, 60.0f),
-                              {ShortRow(2, transferTop), ShortRow(2, transferTop + ShortPitch),
-                               UiPlace::In(ShortLeft[0], ShortCloseTop + ShortThumb + 6.0f,
-                                           ShortLeft[2] - ShortLeft[0] - 20.0f, 40.0f)});
+    const float transferTop = ShortTop + ShortPitch * 3.0f;
+    BuildRestZoneSaveTransfer(
+        scene, inside, exit.gameObject(), layout, TallRowPlace(tallFoot),
+        UiPlace::In(TallLeft, TallY(CloseRow + 1), TallWidth, 60.0f),
+        {ShortRow(2, transferTop), ShortRow(2, transferTop + ShortPitch),
+         UiPlace::In(ShortLeft[1], 8.0f, ShortLeft[2] + ShortColumn - ShortLeft[1], 50.0f)});
     const UiPlace wideClose = UiPlace::In(30.0f, 448.0f, 440.0f, 60.0f);
     engine::Button& close = layout.Add(
         MenuButton(scene, inside, "BtnCloseSettings", wideClose, Dictionary::OthersCloseLabel, ButtonColor),

@@ -39,9 +39,9 @@ inline constexpr float LidOpenDegrees = 105.0f;
 inline constexpr float SafeX = 48.0f;
 inline constexpr float SafeY = 28.0f;
 inline constexpr float ButtonFont = 24.0f;
-// A phone on its side (a short canvas, a unit about half a pixel): controls a thumb's height, corner
-// buttons a little nearer the top edge, and the big panels under them, a little shorter.
-inline constexpr float ShortThumb = 80.0f;
+// A phone on its side (a short canvas, a unit half a pixel on one 360 px tall): controls a thumb's height,
+// corner buttons a little nearer the top edge, and the big panels under them, a little shorter.
+inline constexpr float ShortThumb = 88.0f;
 inline constexpr float ShortSafeY = 22.0f;
 inline constexpr float ShortPanelTop = ShortSafeY + ShortThumb + 4.0f;
 inline constexpr float ShortPanelHeight = 696.0f - ShortPanelTop;
