@@ -208,19 +208,19 @@ void BuildQuantity(RestZoneParts& parts, engine::GameObject& panel, RestZoneAlch
     lab.restQuantity = &button(
         UiBuilder::TextButton(parts.scene, &panel, "RestQuantity", lessWide, ButtonColor, "−", TitleFont),
         lessWide, UiPlace::In(16.0f, top, 160.0f, TallButton), TallTitleFont);
-    parts.layout->Short(*lab.restQuantity, UiPlace::In(460.0f, ShortQuantityTop, 84.0f, ShortThumb));
+    parts.layout->Short(*lab.restQuantity, UiPlace::In(460.0f, ShortQuantityTop, ShortThumb, ShortThumb));
     lab.restQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(false); });
     lab.currentCraftQuantity =
         &parts.layout->Add(UiBuilder::Text(parts.scene, &panel, "CurrentCraftQuantity",
                                            UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f), "0", TitleFont),
                            UiPlace::In(540.0f, 366.0f, 110.0f, 60.0f),
                            UiPlace::In(186.0f, top, 200.0f, TallButton), TallTitleFont);
-    parts.layout->Short(*lab.currentCraftQuantity, UiPlace::In(548.0f, ShortQuantityTop, 90.0f, ShortThumb));
+    parts.layout->Short(*lab.currentCraftQuantity, UiPlace::In(552.0f, ShortQuantityTop, 88.0f, ShortThumb));
     const UiPlace moreWide = UiPlace::In(660.0f, 366.0f, 70.0f, 60.0f);
     lab.addQuantity = &button(
         UiBuilder::TextButton(parts.scene, &panel, "AddQuantity", moreWide, ButtonColor, "+", TitleFont),
         moreWide, UiPlace::In(396.0f, top, 160.0f, TallButton), TallTitleFont);
-    parts.layout->Short(*lab.addQuantity, UiPlace::In(648.0f, ShortQuantityTop, 84.0f, ShortThumb));
+    parts.layout->Short(*lab.addQuantity, UiPlace::In(644.0f, ShortQuantityTop, ShortThumb, ShortThumb));
     lab.addQuantity->onClick.AddListener([&lab] { lab.ModifyQuantity(true); });
     const UiPlace maxWide = UiPlace::In(750.0f, 366.0f, 460.0f + ChoicePitch + ChoiceWidth - 750.0f, 60.0f);
     lab.maxQuantity = &button(UiBuilder::CaptionButton(parts.scene, &panel, "MaxQuantity", maxWide,
