@@ -119,22 +119,22 @@ inline constexpr std::array<CryptPlan, 7> CryptPlans() {
           {0, 5.5f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.3f, 0.8f},
           {0, 26.0f, 10.0f, UndeadNormal, Dragonide, 0.05f, 0.15f},
           {0, 14.0f, 9.0f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.3f, 0.6f}}},
-        // A wall of shields and undead with ghouls slipping through it, and the ghouls' rush at the end: pick
-        // the target that matters.
+        // A wall of shields and undead with knights and ghouls slipping through it, and the ghouls' rush
+        // at the end: pick the target that matters.
         {{{0, 2.6f, 2.4f, UndeadShield, SkeletonKnightShield, 0.4f, 0.55f},
-          {0, 7.0f, 5.0f, Ghoul, Ghoul, 0.0f, 0.0f},
+          {0, 7.0f, 5.0f, SkeletonKnightNormal, Ghoul, 0.3f, 0.5f},
           {0, 14.0f, 9.0f, UndeadShield, UndeadNormal, 0.05f, 0.5f},
           {0, 3.0f, 2.0f, Ghoul, Ghoul, 0.0f, 0.0f, 100.0f}}},
-        // Two-handers in numbers, shields behind them and a dragonide now and then: armour, blocks and potion
-        // timing.
+        // Two-handers in numbers and coming fast, shields behind them with ghouls among them: armour, blocks,
+        // potion timing, and no standing still.
         {{{0, 2.3f, 2.2f, SkeletonKnightNormal, SkeletonKnight2Hands, 0.65f, 0.85f},
           {0, 3.6f, 3.2f, SkeletonKnight2Hands, SkeletonKnight2Hands, 0.0f, 0.0f},
-          {0, 11.0f, 7.5f, SkeletonKnightShield, Dragonide, 0.08f, 0.22f}}},
-        // Dragonides, whose one blow kills, more of them level by level among ghouls and two-handers: keep
-        // them at a distance; a revival pays here.
+          {0, 11.0f, 7.5f, SkeletonKnightShield, Ghoul, 0.15f, 0.35f}}},
+        // The lair: shields and undead in numbers, two-handers with ghouls, and now and then a dragonide,
+        // whose one blow kills: keep it at a distance; a revival pays here.
         {{{0, 2.6f, 2.4f, SkeletonKnightShield, UndeadNormal, 0.45f, 0.55f},
-          {0, 4.5f, 4.0f, Ghoul, SkeletonKnight2Hands, 0.45f, 0.55f},
-          {0, 12.0f, 7.0f, UndeadNormal, Dragonide, 0.2f, 0.5f}}},
+          {0, 4.5f, 4.0f, SkeletonKnight2Hands, Ghoul, 0.15f, 0.3f},
+          {0, 12.0f, 7.0f, UndeadNormal, Dragonide, 0.02f, 0.08f}}},
         // The seventh, shown only once every crypt is complete: a bit of each.
         {{{0, 2.6f, 2.2f, SkeletonKnightNormal, Ghoul, 0.3f, 0.5f},
           {0, 3.6f, 3.0f, SkeletonKnightShield, SkeletonKnight2Hands, 0.5f, 0.8f},
@@ -151,9 +151,9 @@ inline constexpr std::array<LevelPace, 7> CryptPace{{
     {1.00f, 0.92f, 1.30f, 1.30f, 1.20f, 1.41f, 1.50f, 1.24f, 1.50f, 1.20f},
     {1.04f, 0.74f, 0.82f, 1.00f, 1.13f, 1.00f, 1.13f, 1.22f, 1.28f, 1.38f},
     {1.20f, 0.85f, 0.70f, 0.74f, 1.00f, 1.00f, 1.13f, 1.13f, 1.10f, 1.31f},
-    {1.25f, 1.46f, 1.22f, 1.20f, 1.46f, 1.35f, 1.82f, 1.82f, 1.82f, 2.01f},
-    {0.78f, 1.13f, 1.00f, 0.78f, 1.00f, 1.00f, 1.00f, 1.45f, 1.14f, 1.28f},
-    {1.15f, 1.00f, 0.89f, 1.14f, 1.28f, 1.00f, 1.28f, 1.28f, 1.45f, 1.59f},
+    {1.00f, 1.17f, 0.98f, 0.96f, 1.17f, 1.08f, 1.46f, 1.46f, 1.46f, 1.61f},
+    {0.31f, 0.45f, 0.40f, 0.31f, 0.40f, 0.40f, 0.40f, 0.58f, 0.46f, 0.51f},
+    {0.57f, 0.50f, 0.45f, 0.57f, 0.64f, 0.50f, 0.64f, 0.64f, 0.72f, 0.95f},
     {1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f, 1.00f},
 }};
 

@@ -102,9 +102,9 @@ std::string Hex(std::uint64_t value) {
 TEST_F(SeededRunsTest, TheSameSeedsPlayTheSameRuns) {
     const Case cases[] = {
         {0, 0, Build::New, 11, 0x10101fc23c3e75c4},   {1, 5, Build::Grown, 12, 0xfb99e04e04c6016f},
-        {2, 9, Build::Maxed, 13, 0x74303515e34c879b}, {3, 0, Build::Grown, 14, 0x6520a5cdb6419949},
-        {4, 5, Build::Maxed, 15, 0xb4a7ccb70c731853}, {5, 9, Build::Grown, 16, 0x68fb54fc84b25ae7},
-        {6, 9, Build::Maxed, 17, 0x643d6b5a4e5c3fb8}, {5, 9, Build::New, 18, 0xb892cdb30a742982},
+        {2, 9, Build::Maxed, 13, 0x74303515e34c879b}, {3, 0, Build::Grown, 14, 0xda59751bf5c44956},
+        {4, 5, Build::Maxed, 15, 0xd6f24cdeed0a960d}, {5, 9, Build::Grown, 16, 0x13c087c3d786ec79},
+        {6, 9, Build::Maxed, 17, 0x643d6b5a4e5c3fb8}, {5, 9, Build::New, 18, 0x329d90e36a81dc3d},
         {6, 0, Build::New, 19, 0x3fac9cb12122d040},
     };
     bool presented = true;
