@@ -24,6 +24,8 @@ public:
     std::string Description() const;
     // What opens this crypt, or the empty string for a crypt open from the start.
     std::string UnlockRequisitDescription() const;
+    // The crypt and level that open this one, if any.
+    const std::optional<Requisite>& UnlockRequisit() const { return unlockRequisit; }
     // GameManager::Player->ZonesStatus[Id], read on every call.
     int CurrentZoneLevel() const;
     bool IsUnlocked() const;

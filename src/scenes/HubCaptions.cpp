@@ -92,6 +92,8 @@ constexpr Row Rows[] = {
     {HubCaption::SaveImported, "Partida cargada", "Save loaded"},
     {HubCaption::SaveNotImported, "Ese archivo no es una partida; nada ha cambiado",
      "That file is not a save; nothing changed"},
+    // Followed by the crypt's numeral where the text table has no name for it.
+    {HubCaption::CryptByNumeral, "cripta", "crypt"},
 };
 
 } // namespace

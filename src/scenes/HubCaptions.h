@@ -68,6 +68,7 @@ enum class HubCaption {
     ImportSave,
     SaveImported,
     SaveNotImported,
+    CryptByNumeral,
 };
 
 class HubCaptions {

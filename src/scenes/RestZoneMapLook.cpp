@@ -4,8 +4,29 @@
 #include "engine/Label.h"
 #include "model/GameManager.h"
 #include "model/Zone.h"
+#include "scenes/HubCaptions.h"
 
 using namespace Assets::Scriptts::Models;
+
+// The text table names only the first two crypts; a requisite on a nameless one names it as the map does,
+// by its numeral, instead of ending in "of the .".
+std::string RestZoneMapLook::RequisiteText(int id) const {
+    const std::shared_ptr<Zone> zone = GameManager::FindZone(static_cast<ZoneTypes>(id));
+    const auto& requisite = zone->UnlockRequisit();
+    const std::shared_ptr<Zone> opener = requisite ? GameManager::FindZone(requisite->first) : nullptr;
+    if (!opener || !opener->Name().empty()) {
+        return zone->UnlockRequisitDescription();
+    }
+    for (const Crypt& other : crypts) {
+        if (other.id == static_cast<int>(requisite->first)) {
+            return GameManager::GetTranslation(Dictionary::OthersZoneRequire) + " " +
+                   std::to_string(requisite->second) + " " +
+                   GameManager::GetTranslation(Dictionary::OthersZoneCript) + " " +
+                   HubCaptions::Text(HubCaption::CryptByNumeral) + " " + other.numeral + ".";
+        }
+    }
+    return zone->UnlockRequisitDescription();
+}
 
 void RestZoneMapLook::LateUpdate() {
     if (!GameManager::Player || !GameManager::Zones) {
@@ -19,7 +40,7 @@ void RestZoneMapLook::LateUpdate() {
         crypt.lock->SetActive(locked);
         crypt.requisite->gameObject().SetActive(locked);
         if (locked) {
-            crypt.requisite->text = zone->UnlockRequisitDescription();
+            crypt.requisite->text = RequisiteText(crypt.id);
         }
     }
 }

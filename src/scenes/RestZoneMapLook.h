@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -20,9 +21,13 @@ public:
         engine::GameObject* level = nullptr;
         engine::GameObject* lock = nullptr;
         engine::Label* requisite = nullptr;
+        const char* numeral = "";
     };
 
     std::vector<Crypt> crypts;
 
     void LateUpdate() override;
+
+private:
+    std::string RequisiteText(int id) const;
 };

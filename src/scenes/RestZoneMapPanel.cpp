@@ -176,7 +176,7 @@ void BuildCryptButton(RestZoneParts& parts, engine::GameObject& panel, const Cry
     layout.Short(requisite, Beside(slot, Short, Short.requisite.place));
     requisite.color = {1.0f, 0.80f, 0.55f, 1.0f};
     look.crypts.push_back({id, &face, &levelIcon.gameObject(), &(map.*slot.level)->gameObject(),
-                           &lock.gameObject(), &requisite});
+                           &lock.gameObject(), &requisite, slot.numeral});
 }
 
 void BuildInfo(RestZoneParts& parts, engine::GameObject& panel) {

@@ -92,6 +92,32 @@ TEST_F(CryptMap, PickingACryptShowsItsTextsAndStartLoadsTheRunAfterTheTransition
     EXPECT_EQ(engine::SceneManager::CurrentName(), "GameZone");
 }
 
+TEST_F(CryptMap, ALockedCryptSaysWhatOpensItAndNamesANamelessOneByItsNumeral) {
+    struct Case {
+        Culture language;
+        const char* fourth;
+        const char* fifth;
+    };
+    const Case cases[] = {
+        {Culture::English, "Unlock when reach the level 5 of the Beasts Cript.",
+         "Unlock when reach the level 5 of the crypt III."},
+        {Culture::Spanish, "Se desbloquea al completar el nivel 5 de la Cripta de las Bestias.",
+         "Se desbloquea al completar el nivel 5 de la cripta III."},
+    };
+    for (const Case& c : cases) {
+        EnterHub([&c](PlayerRecord& p) {
+            p.SelectedLanguage = c.language;
+            p.ZonesStatus.Set(ZoneTypes::CriptSkeletons, 5);
+        });
+        Visit("CryptMap");
+        Frames();
+        ASSERT_TRUE(Visible("Cript3Requisite"));
+        EXPECT_EQ(Text("Cript3Requisite"), c.fourth);
+        EXPECT_EQ(Text("Cript4Requisite"), c.fifth);
+        EXPECT_EQ(Text("Cript5Requisite").find(" ."), std::string::npos) << Text("Cript5Requisite");
+    }
+}
+
 TEST_F(CryptMap, BuildsTheCryptTableWhenMissingAndKeepsIt) {
     EnterHub();
     ASSERT_FALSE(GameManager::Zones);
