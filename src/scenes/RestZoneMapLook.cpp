@@ -2,9 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Label.h"
+#include "hub/miniMapUI.h"
 #include "model/GameManager.h"
 #include "model/Zone.h"
 #include "scenes/HubCaptions.h"
+
+#include <cctype>
 
 using namespace Assets::Scriptts::Models;
 
@@ -28,6 +31,21 @@ std::string RestZoneMapLook::RequisiteText(int id) const {
     return zone->UnlockRequisitDescription();
 }
 
+// The info box titles a picked crypt with its name; a nameless one gets its numeral, as on its button.
+void RestZoneMapLook::NameTheSelectedCrypt() const {
+    if (map == nullptr || map->criptTitle == nullptr || !map->SelectedZone() ||
+        !map->criptTitle->text.empty()) {
+        return;
+    }
+    for (const Crypt& crypt : crypts) {
+        if (crypt.id == static_cast<int>(map->SelectedZone()->Id)) {
+            map->criptTitle->text = HubCaptions::Text(HubCaption::CryptByNumeral) + " " + crypt.numeral;
+            map->criptTitle->text[0] =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(map->criptTitle->text[0])));
+        }
+    }
+}
+
 void RestZoneMapLook::LateUpdate() {
     if (!GameManager::Player || !GameManager::Zones) {
         return;
@@ -43,4 +61,5 @@ void RestZoneMapLook::LateUpdate() {
             crypt.requisite->text = RequisiteText(crypt.id);
         }
     }
+    NameTheSelectedCrypt();
 }

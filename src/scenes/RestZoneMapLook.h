@@ -10,6 +10,8 @@ class GameObject;
 class Label;
 } // namespace engine
 
+class miniMapUI;
+
 // A crypt still locked says on its button what opens it (the crypt's own requisite text), with a lock,
 // in place of its level.
 class RestZoneMapLook : public engine::Component {
@@ -25,9 +27,11 @@ public:
     };
 
     std::vector<Crypt> crypts;
+    const miniMapUI* map = nullptr;
 
     void LateUpdate() override;
 
 private:
     std::string RequisiteText(int id) const;
+    void NameTheSelectedCrypt() const;
 };

@@ -224,6 +224,7 @@ void BuildRestZoneMapPanel(RestZoneParts& parts) {
                                 HubCaption::Crypts, Wide.title.font, engine::TextAlignment::MiddleLeft),
            &MapShape::title);
     auto& look = panel.gameObject().AddComponent<RestZoneMapLook>();
+    look.map = parts.map;
     for (int id = 0; id < static_cast<int>(Crypts.size()); ++id) {
         BuildCryptButton(parts, panel.gameObject(), Crypts[static_cast<std::size_t>(id)], id, look);
     }

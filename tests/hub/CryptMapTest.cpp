@@ -116,6 +116,12 @@ TEST_F(CryptMap, ALockedCryptSaysWhatOpensItAndNamesANamelessOneByItsNumeral) {
         EXPECT_EQ(Text("Cript4Requisite"), c.fifth);
         EXPECT_EQ(Text("Cript5Requisite").find(" ."), std::string::npos) << Text("Cript5Requisite");
     }
+    Click("Cript2");
+    Frames();
+    EXPECT_EQ(Text("CriptTitle"), "Cripta III") << "a crypt the text table leaves nameless";
+    Click("Cript1");
+    Frames();
+    EXPECT_EQ(Text("CriptTitle"), "Cripta de las Bestias");
 }
 
 TEST_F(CryptMap, BuildsTheCryptTableWhenMissingAndKeepsIt) {
