@@ -10,6 +10,8 @@
 #include <cstring>
 #include <emscripten.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace frontend {
@@ -307,12 +309,14 @@ void WebBackend::PersistWhenChanged() {
         return;
     }
     framesSincePersist_ = 0;
+    // By content: file times here have whole seconds, so two writes of one size within a second (a save,
+    // then a loaded save) would look unchanged and the second would never be stored.
     std::int64_t stamp = 0;
     std::error_code failure;
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder, failure)) {
-        const auto written = entry.last_write_time(failure);
-        stamp ^= static_cast<std::int64_t>(written.time_since_epoch().count()) +
-                 static_cast<std::int64_t>(entry.file_size(failure)) * 31 +
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        stamp ^= static_cast<std::int64_t>(std::hash<std::string>{}(bytes)) * 31 +
                  static_cast<std::int64_t>(std::hash<std::string>{}(entry.path().filename().string()));
     }
     if (stamp != savedStamp_) {
